@@ -1,0 +1,45 @@
+#include "app/settings.h"
+
+#include <cstdio>
+
+SystemSettings Settings;
+
+std::array<uint8_t, 8> EncodeSettings(const SystemSettings& s) {
+  const auto v = static_cast<uint32_t>(s.bgmVolume);
+  return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+          static_cast<uint8_t>(v >> 24), s.windowed, s.chapterUnlocked, s.reserved6, 0};
+}
+
+SystemSettings DecodeSettings(const uint8_t* bytes, size_t length) {
+  SystemSettings s;
+  if (length >= 4) {
+    const int32_t v = static_cast<int32_t>(bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
+                                           (static_cast<uint32_t>(bytes[3]) << 24));
+    if (v >= 0 && v <= 100) s.bgmVolume = v;
+  }
+  if (length >= 5) s.windowed = bytes[4];
+  if (length >= 6) s.chapterUnlocked = bytes[5];
+  if (length >= 7) s.reserved6 = bytes[6];
+  return s;
+}
+
+void LoadSettings() {
+  FILE* f = std::fopen(kSettingsPath, "rb");
+  if (f == nullptr) {
+    Settings = SystemSettings{};
+    WriteSettings();
+    return;
+  }
+  uint8_t bytes[8] = {};
+  const size_t got = std::fread(bytes, 1, sizeof bytes, f);
+  std::fclose(f);
+  Settings = DecodeSettings(bytes, got);
+}
+
+void WriteSettings() {
+  FILE* f = std::fopen(kSettingsPath, "wb");
+  if (f == nullptr) return;
+  const auto bytes = EncodeSettings(Settings);
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+}

@@ -1,0 +1,11 @@
+// Placeholder until this scene is built: it draws nothing and never leaves.
+#pragma once
+
+#include "app/scene.h"
+
+class Scene_Battle : public BaseScene {
+ public:
+  explicit Scene_Battle(ISceneChanger* changer) : BaseScene(changer) {}
+  void update() override {}
+  void draw() override {}
+};
