@@ -104,7 +104,11 @@ void Figure(Canvas& c, float cx, float feet, const Style& s, const Pose& p) {
       headY = hipY - h * 0.2f * squash, headR = h * 0.2f;
       break;
     case Shape::Crystal:
-      c.Polygon({{cx, bodyTop}, {cx + w * 0.55f, hipY - h * 0.2f}, {cx, base - 4}, {cx - w * 0.55f, hipY - h * 0.2f}}, body);
+      // leans toward its facing, with a bright core on that side
+      c.Polygon({{cx + side * w * 0.25f, bodyTop}, {cx + w * 0.55f, hipY - h * 0.2f}, {cx, base - 4},
+                 {cx - w * 0.55f, hipY - h * 0.2f}},
+                body);
+      c.Circle(cx + side * w * 0.22f, hipY - h * 0.45f + (p.up ? -1.f : 1.f) * h * 0.05f, w * 0.1f, kWhite.Alpha(alpha));
       c.Polygon({{cx, bodyTop + h * 0.12f}, {cx + w * 0.25f, hipY - h * 0.2f}, {cx, base - h * 0.15f},
                  {cx - w * 0.25f, hipY - h * 0.2f}},
                 accent.Alpha(0.8f * alpha));
