@@ -168,7 +168,7 @@ void FinalFieldLayer(Canvas& c, int v) {
 }
 
 void FloorTileBase(Canvas& c, int v) {
-  const Rgba face[] = {Hex(0xe09a50), Hex(0xd05a50), Hex(0x8a8c9a)};
+  const Rgba face[] = {Hex(0xb88450), Hex(0xb05a54), Hex(0x7a7e8c)};
   c.Polygon({{0, 150}, {300, 300}, {300, 340}, {0, 190}}, face[v].Scale(0.55f));
   c.Polygon({{600, 150}, {300, 300}, {300, 340}, {600, 190}}, face[v].Scale(0.4f));
   c.Diamond(300, 150, 600, 300, face[v]);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "tools/assetgen/painters.h"
-#include "tools/assetgen/text.h"
 
 namespace assetpack {
 namespace {
@@ -175,8 +174,6 @@ void Figure(Canvas& c, float cx, float feet, const Style& s, const Pose& p) {
       break;
     default: break;
   }
-  if (s.tag[0] != 0 && s.size >= 36) Text(c, cx, hipY - h * 0.16f * squash, s.tag, int(std::max(10.f, h * 0.16f)),
-                                          kWhite.Alpha(alpha), Anchor::Centre, Weight::Black, 1, kInk);
 }
 
 // --- Tiva --------------------------------------------------------------------------------

@@ -199,8 +199,8 @@ void Outline(Canvas& c, float x0, float y0, float x1, float y1, const Rgba& col)
 }
 
 void ListArrow(Canvas& c, int v, bool up) {
-  const float x = v == 0 ? 960 : 940;
-  const float y = v == 0 ? (up ? 214 : 500) : (up ? 318 : 482);
+  const float x = v == 0 ? 680 : 940;
+  const float y = v == 0 ? (up ? 222 : 500) : (up ? 318 : 482);
   Triangle(c, x, y, 14, up, kGold);
 }
 
@@ -250,7 +250,6 @@ void HudFrame(Canvas& c) {
   c.RectOutline(2, 28, 325, 57, 2, kWhite.Alpha(0.9f));
   Text(c, 300, 7, "HP", 14, kWhite, Anchor::TopLeft, Weight::Black, 1, kInk);
   Text(c, 300, 34, "SP", 14, kWhite, Anchor::TopLeft, Weight::Black, 1, kInk);
-  Text(c, 6, 58, "HP / SP", 10, kDimLine, Anchor::TopLeft, Weight::Medium);
 }
 
 void HudGauge(Canvas& c, int v) {
