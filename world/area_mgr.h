@@ -82,6 +82,7 @@ class AreaMgr {
   std::vector<Sparkle> sparkles;
 
  private:
+  bool LayersReady() const;
   void BuildFloor();
   void DrawSparkles();
   void DrawFloor();
