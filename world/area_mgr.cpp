@@ -63,7 +63,8 @@ void AreaMgr::Load(int areaId, float* followX, float* followY, bool full) {
 void AreaMgr::LoadImages() {
   const AreaPictures& row = PicturesOfArea(CurrentAreaId);
   layers.resize(row.layerCount, 0);
-  if (row.background != nullptr) bgImage = Gfx_LoadImage(row.background);
+  // Ids without an area get no picture rather than keep the last area's size.
+  bgImage = row.background != nullptr ? Gfx_LoadImage(row.background) : -1;
   LoadInto(row.layers, layers.data(), static_cast<int>(layers.size()));
   LoadInto(row.moreLayers, layers.data(), static_cast<int>(layers.size()));
   LoadInto(row.monoLayers, monoLayers, kMonoLayerCount);
