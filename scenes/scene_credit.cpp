@@ -18,15 +18,16 @@ struct CreditLine {
 
 // Every piece of music and every sound of this game is synthesised by the project's
 // own asset generator (tools/assetgen); the names credit exactly that. The Japanese
-// names stay short so that the large letters end before the Latin line beside them.
+// names stay short so that the large letters end before the Latin line beside them,
+// and the Latin lines end inside the screen.
 constexpr CreditLine kCreditLines[] = {
     {"ＢＧＭ", 100, 100, CreditFont::Section},
     {"自作", 200, 200, CreditFont::Large},
-    {"Tiva project - music synthesised by tools/assetgen", 400, 250, CreditFont::Small},
+    {"Synthesised by the Tiva project's assetgen", 400, 250, CreditFont::Small},
     {"その他", 100, 400, CreditFont::Section},
     {"Others", 270, 425, CreditFont::Small},
     {"自作", 200, 500, CreditFont::Large},
-    {"Tiva project - sounds synthesised by tools/assetgen", 480, 550, CreditFont::Small},
+    {"Synthesised by the Tiva project's assetgen", 480, 550, CreditFont::Small},
 };
 
 bool Pressed(int key) { return KeyCounter[key] == 1; }
