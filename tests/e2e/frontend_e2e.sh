@@ -8,9 +8,9 @@
 # Exit 0 = passed, 1 = failed, 77 = skipped (no data folder or X tools).
 set -uo pipefail
 
-tiva=$1
-data=$2
-artifacts=$3
+tiva=$(realpath "$1")
+data=$(realpath "$2")
+artifacts=$(realpath -m "$3")
 
 for tool in Xvfb openbox xdotool import identify; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }

@@ -8,10 +8,10 @@
 # Exit 0 = passed, 1 = failed, 77 = skipped (no data folder).
 set -uo pipefail
 
-replay=$1
-data=$2
-script=$3
-artifacts=$4
+replay=$(realpath "$1")
+data=$(realpath "$2")
+script=$(realpath "$3")
+artifacts=$(realpath -m "$4")
 
 [ -d "$data/Font" ] || { echo "SKIP: no data folder at $data (build target data)"; exit 77; }
 command -v identify >/dev/null || { echo "SKIP: identify is not installed"; exit 77; }
