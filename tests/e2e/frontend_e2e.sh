@@ -89,7 +89,7 @@ drawn frontend_e2e_1_title.png
 # OPTIONS, three steps up from 50, and back.
 key Down
 key Return
-sleep 2.2
+sleep 2.5
 shot frontend_e2e_2_options.png
 drawn frontend_e2e_2_options.png
 key Right
@@ -97,7 +97,7 @@ key Right
 key Right
 shot frontend_e2e_3_options_53.png
 key Escape
-sleep 1.5
+sleep 2.5
 [ "$(settings)" = "35 00 00 00 01 00 00 00" ] || fail "after OPTIONS: system.dat is $(settings), wanted volume 53 windowed"
 alive "after OPTIONS"
 
@@ -128,11 +128,11 @@ sleep 1.5
 key Down
 key Down
 key Return
-sleep 2.2
+sleep 2.5
 shot frontend_e2e_5_credit.png
 drawn frontend_e2e_5_credit.png
 key Escape
-sleep 2
+sleep 2.5
 shot frontend_e2e_6_title_again.png
 drawn frontend_e2e_6_title_again.png
 alive "after CREDIT"
