@@ -47,8 +47,10 @@ void FogStrip(Canvas& c, int v) {
   const float w = float(c.CellW()), h = float(c.CellH());
   const int blobs = layer == 3 ? 26 : 34;
   for (int i = 0; i < blobs; ++i) {
-    const float y = family == 4 ? rng.Range(150, 450) : rng.Range(h * 0.3f, h * 0.95f);
-    c.Glow(rng.Range(0, w), y, rng.Range(250, 600), rng.Range(80, 220), colour[family].Alpha(strength[layer]));
+    // every blob fades out inside the strip, so no edge of the strip shows on screen
+    const float rx = rng.Range(250, 600), ry = rng.Range(80, std::min(220.f, h * 0.3f));
+    const float y = rng.Range(std::max(ry + 4, h * 0.3f), h - ry - 4);
+    c.Glow(rng.Range(0, w), y, rx, ry, colour[family].Alpha(strength[layer]));
   }
 }
 
@@ -161,7 +163,7 @@ void FinalFieldLayer(Canvas& c, int v) {
       }
       break;
     case 5: case 6: case 7: case 8:
-      c.DiamondOutline(cx, cy, 400.f + (v - 5) * 350.f, 200.f + (v - 5) * 175.f, 8, Hex(0xfff2a0, 0.9f));
+      c.DiamondOutline(cx, cy, 400.f + (v - 5) * 350.f, 200.f + (v - 5) * 175.f, 4, Hex(0xfff2a0, 0.45f));
       break;
     default: c.Glow(cx, cy, 880, 500, Hex(0xff6ad0, 0.25f)); break;
   }
