@@ -21,6 +21,7 @@
 #include "platform/common/asset_files.h"
 #include "platform/headless/headless.h"
 #include "tests/support/headless_fixture.h"
+#include "world/area_mgr.h"
 
 namespace fs = std::filesystem;
 
@@ -121,7 +122,8 @@ int LoadsRecorded() {
   return n;
 }
 
-class AssetPackCoverageTest : public HeadlessTest, public ::testing::WithParamInterface<Walk> {
+// A data folder of the test's own (settings and saves land there) that sees the pack's folders.
+class PackFolderTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
@@ -129,13 +131,13 @@ class AssetPackCoverageTest : public HeadlessTest, public ::testing::WithParamIn
     ASSERT_FALSE(pack.empty()) << "TIVA_ASSET_DIR is not set";
     ASSERT_TRUE(fs::is_directory(pack / "Images")) << "no generated pack in " << pack
                                                    << "; build the target `data` first";
-    // The scenes run in a data folder of their own (settings and saves land there) that sees
-    // the pack's folders.
     for (const char* folder : {"Images", "Sounds", "Font"})
       fs::create_directory_symlink(fs::absolute(pack / folder), dataDir / folder);
     asset_files::ResetCaches();
   }
 };
+
+class AssetPackCoverageTest : public PackFolderTest, public ::testing::WithParamInterface<Walk> {};
 
 TEST_P(AssetPackCoverageTest, EveryFileTheSceneLoadsIsInThePack) {
   const Walk& walk = GetParam();
@@ -177,8 +179,38 @@ INSTANTIATE_TEST_SUITE_P(Scenes, AssetPackCoverageTest, ::testing::ValuesIn(kWal
                            return name;
                          });
 
+// Every area the game shows, loaded and drawn as a scene does, through its reload after a
+// window-mode switch too.
+class AreaPackCoverageTest : public PackFolderTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AreaPackCoverageTest, EveryPictureOfTheAreaIsInThePack) {
+  const int area = GetParam();
+  float x = 1536, y = 1024;
+  Sys_Init();
+  AreaMgr& mgr = AreaMgr::Instance();
+  mgr.Load(area, &x, &y, false);
+  for (int frame = 0; frame < 3; ++frame) {
+    mgr.UpdateCamera();
+    mgr.DrawBack();
+    mgr.DrawFront();
+    ++mgr.tickCount;
+  }
+  mgr.LoadImages();
+  AreaMgr::Destroy();
+  EXPECT_GT(AreaWidth, 0);
+  const std::set<std::string> missing = MissingFiles();
+  EXPECT_TRUE(missing.empty()) << [&] {
+    std::string list;
+    for (const std::string& m : missing) list += "\n  " + m;
+    return "files the pack lacks:" + list;
+  }();
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, AreaPackCoverageTest, ::testing::Values(0, 2, 3, 5, 6, 7, 8, 9, 10, 11),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Area" + std::to_string(info.param); });
+
 // The music and menu sounds every scene shares.
-TEST_F(AssetPackCoverageTest, TheSoundBankFindsAllItsFiles) {
+TEST_F(PackFolderTest, TheSoundBankFindsAllItsFiles) {
   SoundBank& bank = SoundBank::Instance();
   EXPECT_EQ(int(headless::CallsOf("Snd_Load").size()), 18);
   EXPECT_TRUE(MissingFiles().empty());
@@ -188,7 +220,7 @@ TEST_F(AssetPackCoverageTest, TheSoundBankFindsAllItsFiles) {
 }
 
 // The checker itself: a load the pack cannot serve and a sheet cut too big are both reported.
-TEST_F(AssetPackCoverageTest, ReportsMissingFilesAndSheetsTooSmallForTheirCells) {
+TEST_F(PackFolderTest, ReportsMissingFilesAndSheetsTooSmallForTheirCells) {
   int cells[64];
   Gfx_LoadImage("Images/Nowhere/none.png");
   Gfx_LoadImageCells("Images/Character/Player.png", 20, 4, 5, 64, 64, cells);   // fits
