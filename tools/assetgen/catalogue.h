@@ -79,7 +79,7 @@ inline constexpr auto kCatalogue = std::to_array<Entry>({
     Pic("Images/Title/title.png", 1280, 720, Look::TitleScreen, 0,
         "title picture with the TIVA logo; a transparent window at x 420-820, y 378-560 lets the menu through"),
     Pic("Images/Title/titleMarker.png", 1280, 720, Look::TitleMarker, 0,
-        "menu highlight bar with arrows at y 393-443, moved by the draw offset"),
+        "menu highlight bar with arrows at y 397-437, moved by the draw offset"),
     Pic("Images/Config/Config_BG.png", 1280, 720, Look::ConfigBackground, 0, "options screen backdrop and frame"),
     Pic("Images/Config/Config_Bar.png", 820, 80, Look::ConfigBar, 0,
         "BGM row: label plate at the left, volume track from x 392 to 892 on screen"),

@@ -82,11 +82,12 @@ void TitleScreen(Canvas& c) {
 
 void TitleMarker(Canvas& c) {
   // Bar for the first row; the draw offset (row x 40 - 5) moves it to the chosen row.
-  c.Rect(470, 393, 770, 443, Hex(0x2a8cff, 0.45f));
-  c.Rect(470, 393, 770, 397, Hex(0x9fe0ff, 0.9f));
-  c.Rect(470, 439, 770, 443, Hex(0x9fe0ff, 0.9f));
-  c.Polygon({{436, 404}, {460, 418}, {436, 432}}, kGold);
-  c.Polygon({{804, 404}, {780, 418}, {804, 432}}, kGold);
+  // 40 pixels tall like the rows, so it never reaches into the row below
+  c.Rect(470, 397, 770, 437, Hex(0x2a8cff, 0.45f));
+  c.Rect(470, 397, 770, 400, Hex(0x9fe0ff, 0.9f));
+  c.Rect(470, 434, 770, 437, Hex(0x9fe0ff, 0.9f));
+  c.Polygon({{436, 405}, {460, 417}, {436, 429}}, kGold);
+  c.Polygon({{804, 405}, {780, 417}, {804, 429}}, kGold);
 }
 
 void ConfigBackground(Canvas& c) {
