@@ -52,7 +52,7 @@ TEST_F(Generator, TwoRunsWriteIdenticalBytesAndMatchThePack) {
     ASSERT_FALSE(a.empty()) << path;
     EXPECT_TRUE(a == b) << path << " differs between two runs";
     if (fs::exists(PackDir() / path)) {
-      EXPECT_TRUE(a == ReadBytes(PackDir() / path)) << path << " differs from the pack";
+      EXPECT_TRUE(a == ReadBytes(PackDir() / path)) << path << " differs from the pack; build the target `data` again";
     }
   }
   // --only keeps the run to what was asked for
@@ -83,17 +83,23 @@ std::map<std::string, std::vector<unsigned char>> ReadZip(const std::vector<unsi
 }
 
 TEST_F(Generator, ArchivesHoldEachTopFolderRelativeToIt) {
-  ASSERT_EQ(Run(scratch, {"Images/Battle/Item_", "Sounds/SE/SE_break"}, "--archives"), 0);
-  const auto images = ReadZip(ReadBytes(scratch / "Images.yrz"));
-  const auto sounds = ReadZip(ReadBytes(scratch / "Sounds.yrz"));
+  const std::vector<std::string> only = {"Images/Battle/Item_", "Sounds/SE/SE_break"};
+  ASSERT_EQ(Run(scratch / "loose", only), 0);
+  ASSERT_EQ(Run(scratch / "packed", only, "--archives"), 0);
+  // nothing loose beside the archives, so a game run there reads them
+  EXPECT_FALSE(fs::exists(scratch / "packed" / "Images"));
+  EXPECT_FALSE(fs::exists(scratch / "packed" / "Sounds"));
+  const auto images = ReadZip(ReadBytes(scratch / "packed" / "Images.yrz"));
+  const auto sounds = ReadZip(ReadBytes(scratch / "packed" / "Sounds.yrz"));
   ASSERT_EQ(images.size(), 4u);
   ASSERT_EQ(sounds.size(), 1u);
   for (const char* item : {"Item_HPRec.png", "Item_MPRec.png", "Item_ATKUp.png", "Item_SPDUp.png"}) {
     const std::string name = std::string("Battle/") + item;
     ASSERT_TRUE(images.count(name)) << name;
-    EXPECT_TRUE(images.at(name) == ReadBytes(scratch / "Images" / name)) << name;
+    EXPECT_TRUE(images.at(name) == ReadBytes(scratch / "loose" / "Images" / name)) << name;
   }
-  EXPECT_TRUE(sounds.at("SE/SE_break.ogg") == ReadBytes(scratch / "Sounds/SE/SE_break.ogg"));
+  ASSERT_TRUE(sounds.count("SE/SE_break.ogg"));
+  EXPECT_TRUE(sounds.at("SE/SE_break.ogg") == ReadBytes(scratch / "loose" / "Sounds/SE/SE_break.ogg"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Writes the game's picture and sound pack from the catalogue.
 //   tiva_assetgen OUTDIR [--only TEXT]... [--archives]
-// --only keeps the entries whose path contains TEXT; --archives also packs each top folder
-// (Images, Sounds) into OUTDIR/<folder>.yrz with paths relative to that folder.
+// --only keeps the entries whose path contains TEXT; --archives writes each top folder (Images,
+// Sounds) as OUTDIR/<folder>.yrz, with paths relative to that folder, instead of loose files.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -93,11 +93,13 @@ int main(int argc, char** argv) {
     for (const std::string& o : only) keep = keep || std::string(e.path).find(o) != std::string::npos;
     if (keep) todo.push_back(&e);
   }
+  // Archives are packed from loose files painted aside first.
+  const fs::path loose = archives ? out / ".loose" : out;
   std::atomic<size_t> next{0};
   std::atomic<int> failures{0};
   auto worker = [&] {
     for (size_t i; (i = next++) < todo.size();) {
-      if (!Generate(*todo[i], out)) {
+      if (!Generate(*todo[i], loose)) {
         std::fprintf(stderr, "failed: %s\n", std::string(todo[i]->path).c_str());
         ++failures;
       }
@@ -112,11 +114,12 @@ int main(int argc, char** argv) {
     for (const Entry* e : todo) {
       const fs::path rel(std::string(e->path));
       const std::string top = rel.begin()->string();
-      folders[top].push_back({fs::relative(rel, top).generic_string(), ReadFile(out / rel)});
+      folders[top].push_back({fs::relative(rel, top).generic_string(), ReadFile(loose / rel)});
     }
     for (const auto& [top, entries] : folders)
       if (!WriteZip((out / (top + ".yrz")).string(), entries)) ++failures;
   }
+  if (archives) fs::remove_all(loose);
   CloseFonts();
   SDL_Quit();
   std::printf("%zu files, %d failed\n", todo.size(), failures.load());
