@@ -55,6 +55,7 @@ void CharaTest::TearDown() {
   CameraTargetX = nullptr;
   CameraTargetY = nullptr;
   FreeCamera = false;
+  CurrentAreaId = 0;
   HeadlessTest::TearDown();
 }
 
