@@ -1,0 +1,139 @@
+// tiva-replay: runs the game's real loop over the real SDL backend off screen, as
+// fast as it can, with keys from a script, and writes screenshots of chosen frames.
+//
+//   tiva-replay [--data DIR] [--seed N] SCRIPT
+//
+// DIR is the data folder to run in (Images, Sounds, Font, Save; default: the current
+// folder), N the seed of Sys_Random (default 1). The run needs no display and no
+// sound device; its clock is virtual (frame f starts at f * 1000 / 60 ms and nobody
+// sleeps), so two runs of one script draw the same pictures, byte for byte.
+//
+// Script: one action per line; "#" starts a comment; key names are those of
+// platform/sdl/key_map.cpp (Enter, Escape, Up, LeftAlt, A, F1, ...) or a key number
+// such as 0x1C. Frame 0 is the first loop iteration after start-up.
+//
+//   <frame> down <key>       the key is down from this frame on
+//   <frame> up <key>         the key is up from this frame on
+//   <frame> tap <key>        the key is down in this frame only
+//   <frame> shot <file.png>  save the picture this frame drew (path relative to
+//                            the folder tiva-replay was started in)
+//   <frame> end              stop after this frame; without it the run stops after
+//                            the last frame named
+//
+// Exit status: 0 when every screenshot was written, 1 when the game or a screenshot
+// failed (the game quitting before a shot counts), 2 for bad arguments or scripts.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/main_loop.h"
+#include "app/platform.h"
+#include "platform/sdl/replay_script.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr, "usage: tiva-replay [--data DIR] [--seed N] SCRIPT\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string dataDir;
+  std::string scriptPath;
+  unsigned long seed = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--data" && i + 1 < argc) {
+      dataDir = argv[++i];
+    } else if (arg == "--seed" && i + 1 < argc) {
+      char* end = nullptr;
+      seed = std::strtoul(argv[++i], &end, 10);
+      if (end == nullptr || *end != '\0' || seed == 0) return Usage();
+    } else if (!arg.empty() && arg[0] != '-' && scriptPath.empty()) {
+      scriptPath = arg;
+    } else {
+      return Usage();
+    }
+  }
+  if (scriptPath.empty()) return Usage();
+
+  std::ifstream in(scriptPath);
+  if (!in) {
+    std::fprintf(stderr, "tiva-replay: cannot read %s\n", scriptPath.c_str());
+    return 2;
+  }
+  std::string error;
+  auto script = replay::Parse(in, &error);
+  if (!script) {
+    std::fprintf(stderr, "tiva-replay: %s: %s\n", scriptPath.c_str(), error.c_str());
+    return 2;
+  }
+  // Screenshot paths belong to the caller's folder, not to the data folder.
+  for (replay::Event& e : script->events) {
+    if (e.kind == replay::Event::Kind::Shot) e.file = fs::absolute(e.file).string();
+  }
+  if (!dataDir.empty() && chdir(dataDir.c_str()) != 0) {
+    std::fprintf(stderr, "tiva-replay: cannot enter %s\n", dataDir.c_str());
+    return 2;
+  }
+
+  sdl_backend::Options options;
+  options.offscreen = true;
+  options.virtualClock = true;
+  options.seed = static_cast<uint32_t>(seed);
+  sdl_backend::Configure(options);
+  sdl_backend::SetVirtualNowMs(0);
+
+  MainLoop loop;
+  if (!loop.Startup()) {
+    std::fprintf(stderr, "tiva-replay: the platform did not start\n");
+    return 1;
+  }
+  int failures = 0;
+  size_t next = 0;
+  const auto& events = script->events;
+  bool running = Sys_Present() == 0;
+  for (int frame = 0; running && frame <= script->lastFrame; ++frame) {
+    sdl_backend::SetVirtualNowMs(frame * 1000 / 60);
+    size_t shotsFrom = next;
+    for (; next < events.size() && events[next].frame == frame; ++next) {
+      const replay::Event& e = events[next];
+      if (e.kind == replay::Event::Kind::Down || e.kind == replay::Event::Kind::Up) {
+        sdl_backend::SetScriptedKey(e.key, e.kind == replay::Event::Kind::Down);
+      }
+    }
+    const MainLoop::Result result = loop.RunIteration();
+    if (result == MainLoop::Result::Abort) {
+      std::fprintf(stderr, "tiva-replay: the screen mode switch failed at frame %d\n", frame);
+      return 1;
+    }
+    for (; shotsFrom < next; ++shotsFrom) {
+      const replay::Event& e = events[shotsFrom];
+      if (e.kind != replay::Event::Kind::Shot) continue;
+      if (!sdl_backend::SaveBackBufferPng(e.file)) {
+        std::fprintf(stderr, "tiva-replay: cannot write %s\n", e.file.c_str());
+        ++failures;
+      }
+    }
+    if (result == MainLoop::Result::Quit) break;
+    running = Sys_Present() == 0;
+  }
+  for (; next < events.size(); ++next) {
+    if (events[next].kind == replay::Event::Kind::Shot) {
+      std::fprintf(stderr, "tiva-replay: the game ended before frame %d (%s)\n", events[next].frame,
+                   events[next].file.c_str());
+      ++failures;
+    }
+  }
+  loop.Shutdown();
+  return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,43 @@
+// Controls of the SDL backend beyond the platform operations, for the replay tool,
+// the backend's tests and the benchmarks. The game itself never calls these.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sdl_backend {
+
+struct Options {
+  // No visible window: the window stays 1280 x 720 in either screen mode so that
+  // pictures read back are always the logical screen, and the keyboard is ignored
+  // (keys come from SetScriptedKey).
+  bool offscreen = false;
+  // Sys_NowMs returns the time set by SetVirtualNowMs, Sys_Sleep returns at once and
+  // sounds end by that clock, so a run does not depend on the machine's speed.
+  bool virtualClock = false;
+  // Seed of Sys_Random; 0 = seed from the time of day.
+  uint32_t seed = 0;
+};
+
+// Takes effect at the next Sys_Init.
+void Configure(const Options& options);
+void SetVirtualNowMs(int ms);
+// A scripted key stays down until released.
+void SetScriptedKey(int key, bool down);
+
+// The back buffer as drawn so far this frame (read it before Sys_Present), ARGB8888.
+std::vector<uint32_t> ReadBackBuffer(int* width, int* height);
+bool SaveBackBufferPng(const std::string& path);
+
+// Introspection for tests.
+std::string RendererName();
+bool AudioIsDummy();
+int LiveImageHandles();
+int LiveSoundHandles();
+int LiveFontHandles();
+int CachedTextCount();
+// Text rasterisations since Sys_Init (a cache hit does not count).
+int TextRenderCount();
+
+}  // namespace sdl_backend

@@ -1,0 +1,242 @@
+// Fonts by face name, anti-aliased and outlined text, and the cache that keeps each
+// drawn string's texture so a string shown every frame is rasterised once.
+#include <cstdarg>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/platform.h"
+#include "platform/common/asset_files.h"
+#include "platform/sdl/sdl_state.h"
+
+namespace sdl_backend {
+
+FontData::~FontData() {
+  if (TTF_WasInit() == 0) return;
+  if (fill != nullptr) TTF_CloseFont(fill);
+  if (edge != nullptr) TTF_CloseFont(edge);
+}
+
+namespace {
+
+constexpr int kDefaultSize = 16;
+constexpr int kDefaultEdge = 1;
+constexpr int kBoldThickness = 7;
+// Entries not drawn for this many frames give their textures back.
+constexpr uint64_t kTextKeepFrames = 120;
+constexpr size_t kTextCacheLimit = 4096;
+
+// "Arial" is served by Liberation Sans, which has the same metrics. The data folder
+// carries a copy; the system's package is the fallback.
+std::shared_ptr<std::vector<uint8_t>> ArialBytes(bool bold) {
+  const std::string key = bold ? "arial-bold" : "arial";
+  auto& known = S().registeredFonts;
+  if (auto it = known.find(key); it != known.end()) return it->second;
+  const char* file = bold ? "LiberationSans-Bold.ttf" : "LiberationSans-Regular.ttf";
+  auto bytes = asset_files::Read(std::string("Font/") + file);
+  if (!bytes) {
+    std::ifstream in(std::string("/usr/share/fonts/truetype/liberation2/") + file, std::ios::binary);
+    if (in) bytes.emplace(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  if (!bytes || bytes->empty()) return nullptr;
+  auto shared = std::make_shared<std::vector<uint8_t>>(std::move(*bytes));
+  known[key] = shared;
+  return shared;
+}
+
+std::shared_ptr<std::vector<uint8_t>> FontBytes(const char* face, int thickness) {
+  const std::string name = NormaliseFace(face != nullptr ? face : "");
+  if (name == "arial") return ArialBytes(thickness >= kBoldThickness);
+  auto& known = S().registeredFonts;
+  if (auto it = known.find(name); it != known.end()) return it->second;
+  // An unknown face still gets readable text, as on the original platform.
+  if (auto it = known.find(S().firstRegisteredFace); it != known.end()) return it->second;
+  return ArialBytes(false);
+}
+
+TTF_Font* OpenSized(const std::shared_ptr<std::vector<uint8_t>>& bytes, int size) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  return rw != nullptr ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+}
+
+std::string CacheKey(int font, const char* text) {
+  std::string key = std::to_string(font);
+  key += '\x1f';
+  key += text;
+  return key;
+}
+
+SDL_Texture* RenderWhite(TTF_Font* font, const char* text, int* width, int* height) {
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255});
+  if (surface == nullptr) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(S().renderer, surface);
+  if (width != nullptr) *width = surface->w;
+  if (height != nullptr) *height = surface->h;
+  SDL_FreeSurface(surface);
+  return texture;
+}
+
+void DestroyCached(CachedText& t) {
+  if (S().renderer == nullptr) return;
+  if (t.fill != nullptr) SDL_DestroyTexture(t.fill);
+  if (t.edge != nullptr) SDL_DestroyTexture(t.edge);
+}
+
+// White textures, coloured at draw time, so one entry serves every colour and tint.
+CachedText* Lookup(int handle, const FontData& font, const char* text) {
+  State& s = S();
+  const std::string key = CacheKey(handle, text);
+  auto it = s.textCache.find(key);
+  if (it == s.textCache.end()) {
+    if (s.textCache.size() >= kTextCacheLimit) DropTextCache(-1);
+    CachedText entry;
+    entry.font = handle;
+    entry.fill = RenderWhite(font.fill, text, &entry.width, &entry.height);
+    if (entry.fill == nullptr) return nullptr;
+    if (font.edge != nullptr) entry.edge = RenderWhite(font.edge, text, nullptr, nullptr);
+    ++s.textRenders;
+    it = s.textCache.emplace(key, entry).first;
+  }
+  it->second.lastUsedFrame = s.frame;
+  return &it->second;
+}
+
+int DrawText(int x, int y, const char* text, unsigned colour, int handle, unsigned edgeColour) {
+  const Font* font = Get<Font>(handle);
+  if (font == nullptr || S().renderer == nullptr || text == nullptr) return -1;
+  if (*text == '\0') return 0;
+  CachedText* t = Lookup(handle, *font->data, text);
+  if (t == nullptr) return -1;
+  const auto r = [](unsigned c) { return static_cast<Uint8>((c >> 16) & 0xFF); };
+  const auto g = [](unsigned c) { return static_cast<Uint8>((c >> 8) & 0xFF); };
+  const auto b = [](unsigned c) { return static_cast<Uint8>(c & 0xFF); };
+  if (t->edge != nullptr) {
+    // The outlined copy is larger by the edge on every side.
+    const int e = font->data->edgeSize;
+    int w = 0, h = 0;
+    SDL_QueryTexture(t->edge, nullptr, nullptr, &w, &h);
+    ApplyTextureState(t->edge, true, r(edgeColour), g(edgeColour), b(edgeColour));
+    const SDL_Rect dst{x - e, y - e, w, h};
+    SDL_RenderCopy(S().renderer, t->edge, nullptr, &dst);
+  }
+  ApplyTextureState(t->fill, true, r(colour), g(colour), b(colour));
+  const SDL_Rect dst{x, y, t->width, t->height};
+  SDL_RenderCopy(S().renderer, t->fill, nullptr, &dst);
+  return 0;
+}
+
+int DefaultFont() {
+  if (Get<Font>(S().defaultFont) == nullptr) {
+    const std::string face = S().firstRegisteredFace.empty() ? "Arial" : S().firstRegisteredFace;
+    S().defaultFont = Font_Create(face.c_str(), kDefaultSize, 6, 2);
+  }
+  return S().defaultFont;
+}
+
+}  // namespace
+
+void DropTextCache(int font) {
+  auto& cache = S().textCache;
+  for (auto it = cache.begin(); it != cache.end();) {
+    if (font == -1 || it->second.font == font) {
+      DestroyCached(it->second);
+      it = cache.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void ExpireTextCache() {
+  State& s = S();
+  if (s.frame % 60 != 0) return;
+  for (auto it = s.textCache.begin(); it != s.textCache.end();) {
+    if (it->second.lastUsedFrame + kTextKeepFrames < s.frame) {
+      DestroyCached(it->second);
+      it = s.textCache.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+int LiveFontHandles() {
+  int n = 0;
+  S().handles.ForEach([&n](int, Resource& r) { n += std::holds_alternative<Font>(r) ? 1 : 0; });
+  return n;
+}
+int CachedTextCount() { return static_cast<int>(S().textCache.size()); }
+int TextRenderCount() { return S().textRenders; }
+
+}  // namespace sdl_backend
+
+using namespace sdl_backend;
+
+int Font_Create(const char* face, int size, int thickness, int type, int, int edgeSize, int italic, int) {
+  if (TTF_WasInit() == 0) return -1;
+  auto bytes = FontBytes(face, thickness);
+  if (!bytes) return -1;
+  const int px = size > 0 ? size : kDefaultSize;
+  auto data = std::make_shared<FontData>();
+  data->fileBytes = bytes;
+  data->fill = OpenSized(bytes, px);
+  if (data->fill == nullptr) return -1;
+  if (italic != 0) TTF_SetFontStyle(data->fill, TTF_STYLE_ITALIC);
+  // Odd types carry an edge (1, 3 and the finer anti-aliased variants 0x13, 0x23).
+  if ((type & 1) != 0) {
+    data->edgeSize = edgeSize > 0 ? edgeSize : kDefaultEdge;
+    data->edge = OpenSized(bytes, px);
+    if (data->edge == nullptr) return -1;
+    if (italic != 0) TTF_SetFontStyle(data->edge, TTF_STYLE_ITALIC);
+    TTF_SetFontOutline(data->edge, data->edgeSize);
+  }
+  return S().handles.Add(Font{std::move(data)});
+}
+
+int Font_Draw(int x, int y, const char* text, unsigned colour, int font, unsigned edgeColour, int) {
+  return DrawText(x, y, text, colour, font, edgeColour);
+}
+
+int Font_DrawFormat(int x, int y, unsigned colour, int font, const char* format, ...) {
+  if (format == nullptr) return -1;
+  char small[256];
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  const int needed = std::vsnprintf(small, sizeof small, format, args);
+  va_end(args);
+  if (needed < 0) {
+    va_end(again);
+    return -1;
+  }
+  if (static_cast<size_t>(needed) < sizeof small) {
+    va_end(again);
+    return DrawText(x, y, small, colour, font, 0);
+  }
+  std::string big(static_cast<size_t>(needed) + 1, '\0');
+  std::vsnprintf(big.data(), big.size(), format, again);
+  va_end(again);
+  big.resize(static_cast<size_t>(needed));
+  return DrawText(x, y, big.c_str(), colour, font, 0);
+}
+
+int Font_DrawDefault(int x, int y, const char* text, unsigned colour, unsigned edgeColour) {
+  return DrawText(x, y, text, colour, DefaultFont(), edgeColour);
+}
+
+int Font_Free(int font) {
+  if (Get<Font>(font) == nullptr) return -1;
+  DropTextCache(font);
+  if (font == S().defaultFont) S().defaultFont = -1;
+  S().handles.Remove(font);
+  return 0;
+}
+
+int Font_FreeAll() {
+  DropTextCache(-1);
+  S().handles.RemoveIf([](const Resource& r) { return std::holds_alternative<Font>(r); });
+  S().defaultFont = -1;
+  return 0;
+}

@@ -1,0 +1,287 @@
+// Pictures: loading, cutting into cells, blend modes, tint and every kind of draw.
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/platform.h"
+#include "platform/common/asset_files.h"
+#include "platform/sdl/sdl_state.h"
+
+namespace sdl_backend {
+
+Sheet::~Sheet() {
+  // Sys_End destroys the renderer, and with it every texture, after the handles.
+  if (S().renderer == nullptr) return;
+  if (texture != nullptr) SDL_DestroyTexture(texture);
+  if (opaque != nullptr) SDL_DestroyTexture(opaque);
+}
+
+namespace {
+
+SDL_Surface* LoadSurface(const std::string& path) {
+  auto bytes = asset_files::Read(path);
+  if (!bytes || bytes->empty()) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  if (rw == nullptr) return nullptr;
+  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+  if (loaded == nullptr) return nullptr;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  return argb;
+}
+
+std::shared_ptr<Sheet> LoadSheet(const char* path) {
+  if (S().renderer == nullptr || path == nullptr) return nullptr;
+  SDL_Surface* surface = LoadSurface(path);
+  if (surface == nullptr) return nullptr;
+  auto sheet = std::make_shared<Sheet>();
+  sheet->path = path;
+  sheet->width = surface->w;
+  sheet->height = surface->h;
+  sheet->texture = SDL_CreateTextureFromSurface(S().renderer, surface);
+  SDL_FreeSurface(surface);
+  if (sheet->texture == nullptr) return nullptr;
+  return sheet;
+}
+
+SDL_Texture* OpaqueTexture(Sheet& sheet) {
+  if (sheet.opaque != nullptr) return sheet.opaque;
+  SDL_Surface* surface = LoadSurface(sheet.path);
+  if (surface == nullptr) return sheet.texture;
+  SDL_LockSurface(surface);
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) row[x] |= 0xFF000000u;
+  }
+  SDL_UnlockSurface(surface);
+  sheet.opaque = SDL_CreateTextureFromSurface(S().renderer, surface);
+  SDL_FreeSurface(surface);
+  return sheet.opaque != nullptr ? sheet.opaque : sheet.texture;
+}
+
+// The texture to draw an image with under the current blend, with its state applied.
+SDL_Texture* PrepareImage(Image& image, int transparent) {
+  const bool ownAlpha = transparent != 0;
+  SDL_Texture* texture =
+      ownAlpha || S().blendMode == 0 ? image.sheet->texture : OpaqueTexture(*image.sheet);
+  ApplyTextureState(texture, ownAlpha);
+  return texture;
+}
+
+Uint8 Scale(int value, Uint8 by) { return static_cast<Uint8>(value * by / 255); }
+
+void ApplyDrawColour(unsigned colour, Uint8 alphaForOpaque) {
+  State& s = S();
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  Uint8 alpha = alphaForOpaque;
+  if (s.blendMode == 1) {
+    mode = SDL_BLENDMODE_BLEND;
+    alpha = static_cast<Uint8>(s.blendValue * alphaForOpaque / 255);
+  } else if (s.blendMode == 2) {
+    mode = SDL_BLENDMODE_ADD;
+    alpha = static_cast<Uint8>(s.blendValue * alphaForOpaque / 255);
+  } else if (alphaForOpaque != 255) {
+    mode = SDL_BLENDMODE_BLEND;
+  }
+  SDL_SetRenderDrawBlendMode(s.renderer, mode);
+  SDL_SetRenderDrawColor(s.renderer, Scale((colour >> 16) & 0xFF, s.tintR), Scale((colour >> 8) & 0xFF, s.tintG),
+                         Scale(colour & 0xFF, s.tintB), alpha);
+}
+
+int DrawRect(Image* image, int transparent, const SDL_Rect& src, const SDL_FRect& dst, double degrees,
+             bool mirror) {
+  if (image == nullptr || S().renderer == nullptr) return -1;
+  SDL_Texture* texture = PrepareImage(*image, transparent);
+  if (degrees == 0.0 && !mirror) return SDL_RenderCopyF(S().renderer, texture, &src, &dst);
+  return SDL_RenderCopyExF(S().renderer, texture, &src, &dst, degrees, nullptr,
+                           mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+}  // namespace
+
+void ApplyTextureState(SDL_Texture* texture, bool useOwnAlpha, Uint8 r, Uint8 g, Uint8 b) {
+  State& s = S();
+  SDL_BlendMode mode = useOwnAlpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  Uint8 alpha = 255;
+  if (s.blendMode == 1) {
+    mode = SDL_BLENDMODE_BLEND;
+    alpha = static_cast<Uint8>(s.blendValue);
+  } else if (s.blendMode == 2) {
+    mode = SDL_BLENDMODE_ADD;
+    alpha = static_cast<Uint8>(s.blendValue);
+  }
+  SDL_SetTextureBlendMode(texture, mode);
+  SDL_SetTextureAlphaMod(texture, alpha);
+  SDL_SetTextureColorMod(texture, Scale(r, s.tintR), Scale(g, s.tintG), Scale(b, s.tintB));
+}
+
+void FreeImagesAndFonts() {
+  DropTextCache(-1);
+  S().handles.RemoveIf([](const Resource& r) { return !std::holds_alternative<Sound>(r); });
+  S().defaultFont = -1;
+}
+
+int LiveImageHandles() {
+  int n = 0;
+  S().handles.ForEach([&n](int, Resource& r) { n += std::holds_alternative<Image>(r) ? 1 : 0; });
+  return n;
+}
+
+}  // namespace sdl_backend
+
+using namespace sdl_backend;
+
+int Gfx_LoadImage(const char* path, int) {
+  std::shared_ptr<Sheet> sheet = LoadSheet(path);
+  if (!sheet) return -1;
+  const SDL_Rect whole{0, 0, sheet->width, sheet->height};
+  return S().handles.Add(Image{std::move(sheet), whole});
+}
+
+int Gfx_LoadImageCells(const char* path, int count, int columns, int rows, int cellW, int cellH, int* handles,
+                       int) {
+  if (handles == nullptr || count <= 0) return -1;
+  std::fill(handles, handles + count, -1);
+  if (columns <= 0 || rows <= 0 || cellW <= 0 || cellH <= 0 || count > columns * rows) return -1;
+  std::shared_ptr<Sheet> sheet = LoadSheet(path);
+  if (!sheet || columns * cellW > sheet->width || rows * cellH > sheet->height) return -1;
+  for (int i = 0; i < count; ++i) {
+    const SDL_Rect cell{(i % columns) * cellW, (i / columns) * cellH, cellW, cellH};
+    handles[i] = S().handles.Add(Image{sheet, cell});
+  }
+  return 0;
+}
+
+int Gfx_Draw(int x, int y, int image, int transparent) {
+  Image* i = Get<Image>(image);
+  if (i == nullptr) return -1;
+  const SDL_FRect dst{float(x), float(y), float(i->cell.w), float(i->cell.h)};
+  return DrawRect(i, transparent, i->cell, dst, 0.0, false);
+}
+
+int Gfx_DrawMirrored(int x, int y, int image, int transparent) {
+  Image* i = Get<Image>(image);
+  if (i == nullptr) return -1;
+  const SDL_FRect dst{float(x), float(y), float(i->cell.w), float(i->cell.h)};
+  return DrawRect(i, transparent, i->cell, dst, 0.0, true);
+}
+
+int Gfx_DrawRotated(int cx, int cy, double scale, double angle, int image, int transparent, int mirror) {
+  Image* i = Get<Image>(image);
+  if (i == nullptr) return -1;
+  const float w = static_cast<float>(i->cell.w * scale);
+  const float h = static_cast<float>(i->cell.h * scale);
+  const SDL_FRect dst{cx - w / 2.0f, cy - h / 2.0f, w, h};
+  constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
+  return DrawRect(i, transparent, i->cell, dst, angle * kDegreesPerRadian, mirror != 0);
+}
+
+int Gfx_DrawPart(int x, int y, int srcX, int srcY, int width, int height, int image, int transparent,
+                 int mirror) {
+  Image* i = Get<Image>(image);
+  if (i == nullptr) return -1;
+  // Clip the source to the cell; the part that remains keeps its place on screen.
+  const int x0 = std::max(srcX, 0), x1 = std::min(srcX + width, i->cell.w);
+  const int y0 = std::max(srcY, 0), y1 = std::min(srcY + height, i->cell.h);
+  if (x1 <= x0 || y1 <= y0) return 0;
+  const SDL_Rect src{i->cell.x + x0, i->cell.y + y0, x1 - x0, y1 - y0};
+  const int dx = mirror != 0 ? (srcX + width) - x1 : x0 - srcX;
+  const SDL_FRect dst{float(x + dx), float(y + (y0 - srcY)), float(src.w), float(src.h)};
+  return DrawRect(i, transparent, src, dst, 0.0, mirror != 0);
+}
+
+int Gfx_DrawBox(int x1, int y1, int x2, int y2, unsigned colour, int filled) {
+  if (S().renderer == nullptr) return -1;
+  const SDL_Rect rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+  if (rect.w == 0 || rect.h == 0) return 0;
+  ApplyDrawColour(colour, 255);
+  return filled != 0 ? SDL_RenderFillRect(S().renderer, &rect) : SDL_RenderDrawRect(S().renderer, &rect);
+}
+
+int Gfx_DrawLineSmooth(float x1, float y1, float x2, float y2, unsigned colour, float thickness) {
+  State& s = S();
+  if (s.renderer == nullptr) return -1;
+  const float dx = x2 - x1, dy = y2 - y1;
+  const float length = std::sqrt(dx * dx + dy * dy);
+  if (length <= 0.0f) return 0;
+  // A solid core and a one-pixel ramp to transparent on each side: the smooth edge.
+  const float nx = -dy / length, ny = dx / length;
+  const float half = std::max(thickness, 1.0f) / 2.0f;
+  const float core = std::max(half - 0.5f, 0.0f), outer = half + 0.5f;
+  Uint8 alpha = 255;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  if (s.blendMode == 1) alpha = static_cast<Uint8>(s.blendValue);
+  if (s.blendMode == 2) {
+    alpha = static_cast<Uint8>(s.blendValue);
+    mode = SDL_BLENDMODE_ADD;
+  }
+  const SDL_Color solid{Scale((colour >> 16) & 0xFF, s.tintR), Scale((colour >> 8) & 0xFF, s.tintG),
+                        Scale(colour & 0xFF, s.tintB), alpha};
+  SDL_Color clear = solid;
+  clear.a = 0;
+  const float across[4] = {-outer, -core, core, outer};
+  SDL_Vertex v[8];
+  for (int end = 0; end < 2; ++end) {
+    const float px = end == 0 ? x1 : x2, py = end == 0 ? y1 : y2;
+    for (int k = 0; k < 4; ++k) {
+      v[end * 4 + k] = SDL_Vertex{{px + nx * across[k], py + ny * across[k]}, (k == 0 || k == 3) ? clear : solid,
+                                  {0.0f, 0.0f}};
+    }
+  }
+  const int indices[18] = {0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6};
+  SDL_SetRenderDrawBlendMode(s.renderer, mode);
+  return SDL_RenderGeometry(s.renderer, nullptr, v, 8, indices, 18);
+}
+
+int Gfx_ImageSize(int image, int* width, int* height) {
+  const Image* i = Get<Image>(image);
+  if (i == nullptr) return -1;
+  if (width != nullptr) *width = i->cell.w;
+  if (height != nullptr) *height = i->cell.h;
+  return 0;
+}
+
+int Gfx_SetBlend(int mode, int value) {
+  S().blendMode = (mode >= 0 && mode <= 2) ? mode : 0;
+  S().blendValue = std::clamp(value, 0, 255);
+  return 0;
+}
+
+int Gfx_SetTint(int r, int g, int b) {
+  S().tintR = static_cast<Uint8>(std::clamp(r, 0, 255));
+  S().tintG = static_cast<Uint8>(std::clamp(g, 0, 255));
+  S().tintB = static_cast<Uint8>(std::clamp(b, 0, 255));
+  return 0;
+}
+
+unsigned Gfx_Color(int r, int g, int b) {
+  return (static_cast<unsigned>(r & 0xFF) << 16) | (static_cast<unsigned>(g & 0xFF) << 8) |
+         static_cast<unsigned>(b & 0xFF);
+}
+
+int Gfx_SetTarget(int target) {
+  if (target != GFX_SCREEN_BACK || S().renderer == nullptr) return -1;
+  return SDL_SetRenderTarget(S().renderer, nullptr) == 0 ? 0 : -1;
+}
+
+int Gfx_FreeImage(int handle, int) {
+  Resource* r = S().handles.Find(handle);
+  if (r == nullptr) return -1;
+  if (Sound* sound = std::get_if<Sound>(r)) {
+    if (sound->channel >= 0 && sound->channel < static_cast<int>(S().channelOwner.size()) &&
+        S().channelOwner[sound->channel] == handle) {
+      Mix_HaltChannel(sound->channel);
+      S().channelOwner[sound->channel] = -1;
+    }
+  }
+  if (std::holds_alternative<Font>(*r)) DropTextCache(handle);
+  if (handle == S().defaultFont) S().defaultFont = -1;
+  S().handles.Remove(handle);
+  return 0;
+}
+
+int Gfx_FreeAllImages(int) {
+  S().handles.RemoveIf([](const Resource& r) { return std::holds_alternative<Image>(r); });
+  return 0;
+}

@@ -1,0 +1,196 @@
+// Sounds over SDL_mixer: every handle plays on a mixer channel of its own choosing,
+// and the channel remembers which handle started it so that a stale answer can
+// never come from a sound that took the channel over.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "app/platform.h"
+#include "platform/common/asset_files.h"
+#include "platform/sdl/sdl_state.h"
+
+namespace sdl_backend {
+
+SoundData::~SoundData() {
+  if (chunk != nullptr && S().audioOpen) Mix_FreeChunk(chunk);
+}
+
+namespace {
+
+constexpr int kInitialChannels = 32;
+
+// Without any sound server or device, asking ALSA first only prints errors.
+bool MayHaveAudioDevice() {
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/snd", ec)) return true;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime == nullptr) return false;
+  const std::string dir(runtime);
+  return std::filesystem::exists(dir + "/pulse/native", ec) || std::filesystem::exists(dir + "/pipewire-0", ec);
+}
+
+bool TryOpen() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  return true;
+}
+
+bool OwnsChannel(int handle, const Sound& s) {
+  const auto& owners = S().channelOwner;
+  return s.channel >= 0 && s.channel < static_cast<int>(owners.size()) && owners[s.channel] == handle;
+}
+
+int MixerVolume(int volume) { return volume * MIX_MAX_VOLUME / 255; }
+
+bool Audible(int handle, const Sound& s) {
+  if (!s.playing) return false;
+  // On the virtual clock the mixer runs ahead in real time; the clock decides.
+  if (S().options.virtualClock) return s.looping || NowMs() < s.startMs + s.data->lengthMs;
+  return OwnsChannel(handle, s) && Mix_Playing(s.channel) != 0;
+}
+
+int StartChannel(Mix_Chunk* chunk, bool loop) {
+  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (channel < 0) {
+    // Every channel is busy: more channels rather than cutting a sound short.
+    const int count = Mix_AllocateChannels(-1);
+    Mix_AllocateChannels(count * 2);
+    S().channelOwner.resize(static_cast<size_t>(count) * 2, -1);
+    channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  }
+  return channel;
+}
+
+}  // namespace
+
+bool OpenAudio() {
+  State& s = S();
+  const bool userChose = std::getenv("SDL_AUDIODRIVER") != nullptr;
+  bool ok = false;
+  if (!s.options.offscreen && (userChose || MayHaveAudioDevice())) ok = TryOpen();
+  if (!ok) {
+    // Silent, but on the same timeline: the dummy driver mixes in real time.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    ok = TryOpen();
+  }
+  s.audioOpen = ok;
+  if (!ok) return false;
+  const char* driver = SDL_GetCurrentAudioDriver();
+  s.audioDummy = driver != nullptr && std::strcmp(driver, "dummy") == 0;
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  s.audioFrequency = frequency > 0 ? frequency : 44100;
+  s.audioBytesPerFrame = std::max(1, channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
+  Mix_AllocateChannels(kInitialChannels);
+  s.channelOwner.assign(kInitialChannels, -1);
+  return true;
+}
+
+void CloseAudio() {
+  State& s = S();
+  if (!s.audioOpen) return;
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  s.audioOpen = false;
+  s.audioDummy = false;
+  s.channelOwner.clear();
+}
+
+void StopAllSounds() {
+  if (S().audioOpen) Mix_HaltChannel(-1);
+  std::fill(S().channelOwner.begin(), S().channelOwner.end(), -1);
+}
+
+int LiveSoundHandles() {
+  int n = 0;
+  S().handles.ForEach([&n](int, Resource& r) { n += std::holds_alternative<Sound>(r) ? 1 : 0; });
+  return n;
+}
+
+}  // namespace sdl_backend
+
+using namespace sdl_backend;
+
+int Snd_Load(const char* path, int, int) {
+  State& s = S();
+  if (!s.audioOpen || path == nullptr) return -1;
+  auto bytes = asset_files::Read(path);
+  if (!bytes || bytes->empty()) return -1;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  if (chunk == nullptr) return -1;
+  auto data = std::make_shared<SoundData>();
+  data->chunk = chunk;
+  const long long frames = chunk->alen / s.audioBytesPerFrame;
+  data->lengthMs = static_cast<int>(frames * 1000 / s.audioFrequency);
+  return s.handles.Add(Sound{std::move(data)});
+}
+
+int Snd_Duplicate(int sound, int) {
+  const Sound* s = Get<Sound>(sound);
+  if (s == nullptr) return -1;
+  return S().handles.Add(Sound{s->data});
+}
+
+int Snd_Play(int sound, int type, int fromStart) {
+  Sound* s = Get<Sound>(sound);
+  if (s == nullptr) return -1;
+  const bool loop = type == 3;
+  if (fromStart == 0 && Audible(sound, *s)) return 0;
+  if (OwnsChannel(sound, *s)) {
+    Mix_HaltChannel(s->channel);
+    S().channelOwner[s->channel] = -1;
+  }
+  const int channel = StartChannel(s->data->chunk, loop);
+  if (channel < 0) return -1;
+  Mix_Volume(channel, MixerVolume(s->volume));
+  S().channelOwner[channel] = sound;
+  s->channel = channel;
+  s->playing = true;
+  s->looping = loop;
+  s->startMs = NowMs();
+  return 0;
+}
+
+int Snd_Stop(int sound) {
+  Sound* s = Get<Sound>(sound);
+  if (s == nullptr) return -1;
+  if (OwnsChannel(sound, *s)) {
+    Mix_HaltChannel(s->channel);
+    S().channelOwner[s->channel] = -1;
+  }
+  s->playing = false;
+  return 0;
+}
+
+int Snd_IsPlaying(int sound) {
+  const Sound* s = Get<Sound>(sound);
+  return s != nullptr && Audible(sound, *s) ? 1 : 0;
+}
+
+int Snd_SetVolume(int volume, int sound) {
+  Sound* s = Get<Sound>(sound);
+  if (s == nullptr) return -1;
+  s->volume = std::clamp(volume, 0, 255);
+  if (OwnsChannel(sound, *s)) Mix_Volume(s->channel, MixerVolume(s->volume));
+  return 0;
+}
+
+int Snd_FreeAll(int) {
+  State& s = S();
+  s.handles.ForEach([&s](int handle, Resource& r) {
+    if (Sound* sound = std::get_if<Sound>(&r); sound != nullptr && OwnsChannel(handle, *sound)) {
+      Mix_HaltChannel(sound->channel);
+      s.channelOwner[sound->channel] = -1;
+    }
+  });
+  s.handles.RemoveIf([](const Resource& r) { return std::holds_alternative<Sound>(r); });
+  return 0;
+}

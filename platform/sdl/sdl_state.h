@@ -1,0 +1,145 @@
+// The SDL backend's inner state, shared by its operation files.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "platform/common/game_random.h"
+#include "platform/common/handle_table.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace sdl_backend {
+
+// A decoded picture; an image and all cells cut from it share one.
+struct Sheet {
+  std::string path;
+  SDL_Texture* texture = nullptr;
+  // The same pixels with alpha forced to 255, made on first use: drawing without
+  // transparency under an alpha or additive blend ignores the picture's own alpha.
+  SDL_Texture* opaque = nullptr;
+  int width = 0;
+  int height = 0;
+  ~Sheet();
+};
+
+struct Image {
+  std::shared_ptr<Sheet> sheet;
+  SDL_Rect cell{};  // the part of the sheet this handle shows
+};
+
+struct SoundData {
+  Mix_Chunk* chunk = nullptr;
+  int lengthMs = 0;
+  ~SoundData();
+};
+
+struct Sound {
+  std::shared_ptr<SoundData> data;
+  int volume = 255;
+  int channel = -1;  // the mixer channel it last started on
+  bool playing = false;
+  bool looping = false;
+  int startMs = 0;  // Sys_NowMs when it last started
+};
+
+struct FontData {
+  std::shared_ptr<std::vector<uint8_t>> fileBytes;  // TTF reads glyphs from them lazily
+  TTF_Font* fill = nullptr;
+  TTF_Font* edge = nullptr;  // outlined copy, outlined fonts only
+  int edgeSize = 0;
+  ~FontData();
+};
+
+struct Font {
+  std::shared_ptr<FontData> data;
+};
+
+using Resource = std::variant<Image, Sound, Font>;
+
+struct CachedText {
+  int font = -1;
+  SDL_Texture* fill = nullptr;
+  SDL_Texture* edge = nullptr;
+  int width = 0;
+  int height = 0;
+  uint64_t lastUsedFrame = 0;
+};
+
+struct State {
+  Options options;
+  Options pendingOptions;
+
+  // Set before Sys_Init.
+  std::string title = "Tiva";
+  int screenWidth = 1280;
+  int screenHeight = 720;
+  bool windowed = false;
+  bool useArchives = false;
+
+  bool initialised = false;
+  bool closeRequested = false;
+  bool audioOpen = false;
+  bool audioDummy = false;
+  int audioFrequency = 44100;
+  int audioBytesPerFrame = 4;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::string rendererName;
+  Uint64 startTicks = 0;
+  int virtualNowMs = 0;
+  GameRandom random;
+
+  HandleTable<Resource> handles;
+  // Font files registered for the process, by normalised face name.
+  std::map<std::string, std::shared_ptr<std::vector<uint8_t>>> registeredFonts;
+  std::string firstRegisteredFace;
+  int defaultFont = -1;
+
+  std::unordered_map<std::string, CachedText> textCache;
+  uint64_t frame = 0;
+  int textRenders = 0;
+
+  // Mixer channel -> the sound handle that last started on it.
+  std::vector<int> channelOwner;
+
+  int blendMode = 0;
+  int blendValue = 255;
+  Uint8 tintR = 255, tintG = 255, tintB = 255;
+
+  bool keyDown[256] = {};
+  bool keyLatched[256] = {};
+  bool scriptedDown[256] = {};
+};
+
+State& S();
+
+template <typename T>
+T* Get(int handle) {
+  Resource* r = S().handles.Find(handle);
+  return r != nullptr ? std::get_if<T>(r) : nullptr;
+}
+
+// Shared helpers between the operation files.
+int NowMs();
+// Lower case, "+" as "plus", spaces as "-": "M+ 1c black" names the file mplus-1c-black.ttf.
+std::string NormaliseFace(std::string_view name);
+void DropTextCache(int font);  // font -1 = every entry
+void ExpireTextCache();
+void FreeImagesAndFonts();
+void StopAllSounds();
+bool OpenAudio();
+void CloseAudio();
+// Blend mode, alpha and tint for drawing a texture; useOwnAlpha false = opaque picture.
+void ApplyTextureState(SDL_Texture* texture, bool useOwnAlpha, Uint8 r = 255, Uint8 g = 255,
+                       Uint8 b = 255);
+
+}  // namespace sdl_backend

@@ -1,0 +1,370 @@
+// Window, renderer, messages, keyboard, clock, random numbers and the desktop
+// stand-ins (font registration, message box, sleep).
+#include <SDL_image.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "app/platform.h"
+#include "platform/common/asset_files.h"
+#include "platform/sdl/key_map.h"
+#include "platform/sdl/sdl_state.h"
+
+namespace sdl_backend {
+
+State& S() {
+  static State state;
+  return state;
+}
+
+int NowMs() {
+  if (S().options.virtualClock) return S().virtualNowMs;
+  return static_cast<int>(SDL_GetTicks64() - S().startTicks);
+}
+
+std::string NormaliseFace(std::string_view name) {
+  std::string out;
+  for (char c : name) {
+    if (c == '+') {
+      out += "plus";
+    } else if (c == ' ' || c == '_') {
+      out += '-';
+    } else {
+      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// A small built-in icon (the game has no resource section to take icon 100 from):
+// a teal diamond with a light core, the shape of the game's floor tiles.
+void SetBuiltInIcon(SDL_Window* window) {
+  constexpr int kSize = 32;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (icon == nullptr) return;
+  auto* pixels = static_cast<Uint32*>(icon->pixels);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const int d = std::abs(x - kSize / 2) + std::abs(y - kSize / 2) * 2;
+      Uint32 colour = 0x00000000;
+      if (d < 10) {
+        colour = 0xFFE8F8F8;
+      } else if (d < 16) {
+        colour = 0xFF2AA7A0;
+      }
+      pixels[y * (icon->pitch / 4) + x] = colour;
+    }
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+// Where no GPU device exists, OpenGL would run on the CPU (llvmpipe) at three times
+// the cost of SDL's own software renderer, so only a real device is worth trying.
+bool MayHaveGpu() {
+  std::error_code ec;
+  return std::filesystem::exists("/dev/dri", ec);
+}
+
+bool IsSoftwareGl() {
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) return true;
+  const unsigned char* name = getString(0x1F01);  // GL_RENDERER
+  if (name == nullptr) return true;
+  const std::string renderer(reinterpret_cast<const char*>(name));
+  return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
+         renderer.find("Software") != std::string::npos;
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  const bool userChose = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (!userChose && !S().options.offscreen && MayHaveGpu()) {
+    if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
+      SDL_RendererInfo info;
+      SDL_GetRendererInfo(accelerated, &info);
+      const bool gl = std::strncmp(info.name, "opengl", 6) == 0;
+      if (!gl || !IsSoftwareGl()) return accelerated;
+      SDL_DestroyRenderer(accelerated);
+    }
+  }
+  if (userChose) {
+    if (SDL_Renderer* chosen = SDL_CreateRenderer(window, -1, 0)) return chosen;
+  }
+  // Present the software picture straight through the window system, not via OpenGL.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+void SetKey(SDL_Scancode scancode, bool down) {
+  const int key = KeyNumberFor(scancode);
+  if (key < 0) return;
+  S().keyDown[key] = down;
+  // A tap shorter than a frame must still be seen once.
+  if (down) S().keyLatched[key] = true;
+}
+
+void DrainEvents() {
+  State& s = S();
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    switch (event.type) {
+      case SDL_QUIT:
+        s.closeRequested = true;
+        break;
+      case SDL_KEYDOWN:
+        // Auto-repeat must not restart a held key's counter.
+        if (!s.options.offscreen && event.key.repeat == 0) SetKey(event.key.keysym.scancode, true);
+        break;
+      case SDL_KEYUP:
+        if (!s.options.offscreen) SetKey(event.key.keysym.scancode, false);
+        break;
+      case SDL_WINDOWEVENT:
+        // Releases that happen while another window has the focus never reach us.
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) std::memset(s.keyDown, 0, sizeof s.keyDown);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+// --- controls -----------------------------------------------------------------
+void Configure(const Options& options) { S().pendingOptions = options; }
+void SetVirtualNowMs(int ms) { S().virtualNowMs = ms; }
+void SetScriptedKey(int key, bool down) {
+  if (key >= 0 && key < 256) S().scriptedDown[key] = down;
+}
+
+std::vector<uint32_t> ReadBackBuffer(int* width, int* height) {
+  *width = 0;
+  *height = 0;
+  if (S().renderer == nullptr) return {};
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(S().renderer, &w, &h);
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+  if (SDL_RenderReadPixels(S().renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) return {};
+  // The screen has no transparency; opaque copies may have left source alpha behind.
+  for (uint32_t& p : pixels) p |= 0xFF000000u;
+  *width = w;
+  *height = h;
+  return pixels;
+}
+
+bool SaveBackBufferPng(const std::string& path) {
+  int w = 0, h = 0;
+  std::vector<uint32_t> pixels = ReadBackBuffer(&w, &h);
+  if (pixels.empty()) return false;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) return false;
+  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+std::string RendererName() { return S().rendererName; }
+bool AudioIsDummy() { return S().audioDummy; }
+
+}  // namespace sdl_backend
+
+using namespace sdl_backend;
+
+// --- system -------------------------------------------------------------------
+int Sys_SetLogging(int) { return 0; }  // the backend keeps no log file either way
+
+int Sys_SetWindowTitle(const char* title) {
+  S().title = title != nullptr ? title : "";
+  if (S().window != nullptr) SDL_SetWindowTitle(S().window, S().title.c_str());
+  return 0;
+}
+
+int Sys_SetWindowIcon(int) { return 0; }  // the built-in icon is set when the window opens
+
+int Sys_UseArchives(int enabled) {
+  asset_files::SetUseArchives(enabled != 0);
+  return 0;
+}
+
+int Sys_SetArchiveExtension(const char* extension) {
+  if (extension == nullptr) return -1;
+  asset_files::SetArchiveExtension(extension);
+  return 0;
+}
+
+int Sys_SetScreenMode(int width, int height, int, int) {
+  if (width <= 0 || height <= 0) return -1;
+  S().screenWidth = width;
+  S().screenHeight = height;
+  if (S().renderer != nullptr) SDL_RenderSetLogicalSize(S().renderer, width, height);
+  return 0;
+}
+
+int Sys_SetWindowed(int windowed) {
+  State& s = S();
+  s.windowed = windowed != 0;
+  if (!s.initialised) return 0;
+  FreeImagesAndFonts();
+  if (!s.options.offscreen) {
+    const Uint32 flags = s.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(s.window, flags) != 0) return -1;
+    if (s.windowed) {
+      SDL_SetWindowSize(s.window, s.screenWidth, s.screenHeight);
+      SDL_SetWindowPosition(s.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+  }
+  return 0;
+}
+
+int Sys_Init() {
+  State& s = S();
+  if (s.initialised) return 0;
+  s.options = s.pendingOptions;
+  if (s.options.offscreen && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  }
+  // The loop paces itself; a vsync wait on top of it would double the wait.
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
+    return -1;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  if (TTF_WasInit() == 0) TTF_Init();
+
+  Uint32 flags = 0;
+  if (!s.options.offscreen && !s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.screenWidth,
+                              s.screenHeight, flags);
+  if (s.window == nullptr) {
+    std::fprintf(stderr, "SDL_CreateWindow: %s\n", SDL_GetError());
+    SDL_Quit();
+    return -1;
+  }
+  SetBuiltInIcon(s.window);
+  s.renderer = CreateRenderer(s.window);
+  if (s.renderer == nullptr) {
+    std::fprintf(stderr, "SDL_CreateRenderer: %s\n", SDL_GetError());
+    SDL_DestroyWindow(s.window);
+    s.window = nullptr;
+    SDL_Quit();
+    return -1;
+  }
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(s.renderer, &info);
+  s.rendererName = info.name;
+  // Letterboxed scaling of the fixed 1280 x 720 picture to whatever the window is.
+  SDL_RenderSetLogicalSize(s.renderer, s.screenWidth, s.screenHeight);
+
+  OpenAudio();
+  s.startTicks = SDL_GetTicks64();
+  s.random.Seed(s.options.seed != 0 ? s.options.seed : static_cast<uint32_t>(std::time(nullptr)));
+  s.closeRequested = false;
+  s.blendMode = 0;
+  s.blendValue = 255;
+  s.tintR = s.tintG = s.tintB = 255;
+  s.frame = 0;
+  s.textRenders = 0;
+  std::memset(s.keyDown, 0, sizeof s.keyDown);
+  std::memset(s.keyLatched, 0, sizeof s.keyLatched);
+  s.initialised = true;
+  return 0;
+}
+
+int Sys_End() {
+  State& s = S();
+  if (!s.initialised) return 0;
+  DropTextCache(-1);
+  StopAllSounds();
+  s.handles.Clear();  // numbers keep counting, so old handles stay dead
+  s.defaultFont = -1;
+  CloseAudio();
+  SDL_DestroyRenderer(s.renderer);
+  SDL_DestroyWindow(s.window);
+  s.renderer = nullptr;
+  s.window = nullptr;
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+  s.initialised = false;
+  return 0;
+}
+
+int Sys_Present() {
+  State& s = S();
+  if (!s.initialised) return -1;
+  SDL_RenderPresent(s.renderer);
+  ++s.frame;
+  ExpireTextCache();
+  return s.closeRequested ? -1 : 0;
+}
+
+int Sys_ProcessMessages() {
+  if (!S().initialised) return -1;
+  DrainEvents();
+  return S().closeRequested ? -1 : 0;
+}
+
+int Sys_ClearScreen() {
+  State& s = S();
+  if (!s.initialised) return -1;
+  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(s.renderer);
+  return 0;
+}
+
+int Sys_ReadKeys(char* keys256) {
+  State& s = S();
+  if (s.initialised) DrainEvents();
+  for (int k = 0; k < 256; ++k) {
+    keys256[k] = (s.keyDown[k] || s.keyLatched[k] || s.scriptedDown[k]) ? 1 : 0;
+    s.keyLatched[k] = false;
+  }
+  return 0;
+}
+
+int Sys_NowMs() { return NowMs(); }
+
+int Sys_Random(int max) { return S().random.Next(max); }
+
+int Sys_RegisterFontFile(const char* path) {
+  if (path == nullptr) return 0;
+  auto bytes = asset_files::Read(path);
+  if (!bytes || bytes->empty()) return 0;
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) return 0;
+  // Only a file that really opens as a font counts as registered.
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  TTF_Font* probe = rw != nullptr ? TTF_OpenFontRW(rw, 1, 16) : nullptr;
+  if (probe == nullptr) return 0;
+  TTF_CloseFont(probe);
+  const std::string face = NormaliseFace(std::filesystem::path(path).stem().string());
+  S().registeredFonts[face] = std::make_shared<std::vector<uint8_t>>(std::move(*bytes));
+  if (S().firstRegisteredFace.empty()) S().firstRegisteredFace = face;
+  return 1;
+}
+
+void Sys_MessageBox(const char* text, const char* caption) {
+  const char* body = text != nullptr ? text : "";
+  const char* title = caption != nullptr ? caption : "";
+  // Off screen nobody could click it away.
+  if (!S().options.offscreen && S().window != nullptr &&
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, body, S().window) == 0) {
+    return;
+  }
+  std::fprintf(stderr, "%s%s%s\n", title, *title != '\0' ? ": " : "", body);
+}
+
+void Sys_Sleep(int milliseconds) {
+  if (S().options.virtualClock || milliseconds <= 0) return;
+  SDL_Delay(static_cast<Uint32>(milliseconds));
+}

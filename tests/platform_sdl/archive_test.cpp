@@ -1,0 +1,121 @@
+// Asset files served from "X.yrz" archives beside folder X, loose files first,
+// names matched without regard to letter case.
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/platform.h"
+#include "platform/common/asset_files.h"
+#include "tests/platform_sdl/sdl_fixture.h"
+
+namespace {
+
+uint32_t Crc32(const std::string& data) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char c : data) {
+    crc ^= c;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+std::string Le(uint32_t v, int bytes) {
+  std::string s;
+  for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+  return s;
+}
+
+// A zip file with stored (uncompressed) entries: enough to make test archives.
+std::string MakeZip(const std::vector<std::pair<std::string, std::string>>& files) {
+  std::string body, directory;
+  for (const auto& [name, data] : files) {
+    const uint32_t offset = static_cast<uint32_t>(body.size());
+    const std::string common = Le(20, 2) + Le(0, 2) + Le(0, 2) + Le(0, 2) + Le(0x21, 2) + Le(Crc32(data), 4) +
+                               Le(data.size(), 4) + Le(data.size(), 4) + Le(name.size(), 2) + Le(0, 2);
+    body += "PK\x03\x04" + common + name + data;
+    directory += "PK\x01\x02" + Le(20, 2) + common + Le(0, 2) + Le(0, 2) + Le(0, 2) + Le(0, 4) + Le(offset, 4) + name;
+  }
+  return body + directory + "PK\x05\x06" + Le(0, 2) + Le(0, 2) + Le(files.size(), 2) + Le(files.size(), 2) +
+         Le(directory.size(), 4) + Le(body.size(), 4) + Le(0, 2);
+}
+
+std::string ReadText(const std::string& path) {
+  auto bytes = asset_files::Read(path);
+  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<none>");
+}
+
+class ArchiveTest : public SdlTest {
+ protected:
+  void SetUp() override {
+    SdlTest::SetUp();
+    Sys_UseArchives(1);
+    Sys_SetArchiveExtension("yrz");
+  }
+};
+
+TEST_F(ArchiveTest, FilesComeFromTheArchiveBesideTheirFolder) {
+  WriteBytes("Images.yrz", MakeZip({{"Common/black.txt", "from Images.yrz"},
+                                    {"Title/Logo.txt", "logo"},
+                                    {"Sounds/trap.txt", "wrong folder"}}));
+  WriteBytes("SOUNDS.YRZ", MakeZip({{"Sounds/SE/hit.txt", "inner folder repeats the archive's name"}}));
+  WriteBytes("Event.yrz", MakeZip({{"event0.txt", "outer"}}));
+  WriteBytes("Event/Scripts.yrz", MakeZip({{"event0.txt", "inner archive wins"}}));
+  WriteBytes("Images/Common/loose.txt", "loose");
+  WriteBytes("Images/Common/black.txt", "loose file first");
+
+  const std::pair<const char*, const char*> kCases[] = {
+      {"Images/Common/black.txt", "loose file first"},
+      {"Images/Common/loose.txt", "loose"},
+      {"Images/Title/Logo.txt", "logo"},
+      {"images/title/LOGO.TXT", "logo"},
+      {"Sounds/SE/hit.txt", "inner folder repeats the archive's name"},
+      {"Event/Scripts/event0.txt", "inner archive wins"},
+      {"Images/Title/missing.txt", "<none>"},
+      {"Images/Sounds/trap.txt", "wrong folder"},
+      {"Sounds/trap.txt", "<none>"},
+      {"Nothing/at/all.txt", "<none>"},
+  };
+  for (const auto& [path, expected] : kCases) EXPECT_EQ(ReadText(path), expected) << path;
+}
+
+TEST_F(ArchiveTest, ArchivesAreIgnoredWhenSwitchedOff) {
+  WriteBytes("Images.yrz", MakeZip({{"a.txt", "archived"}}));
+  EXPECT_EQ(ReadText("Images/a.txt"), "archived");
+  asset_files::SetUseArchives(false);
+  EXPECT_EQ(ReadText("Images/a.txt"), "<none>");
+  asset_files::SetUseArchives(true);
+  asset_files::SetArchiveExtension("dat");
+  EXPECT_EQ(ReadText("Images/a.txt"), "<none>");
+}
+
+TEST_F(ArchiveTest, BrokenArchivesServeNothing) {
+  WriteBytes("Images.yrz", "PK\x03\x04 but then nothing that makes sense");
+  WriteBytes("Sounds.yrz", "");
+  EXPECT_EQ(ReadText("Images/a.txt"), "<none>");
+  EXPECT_EQ(ReadText("Sounds/a.txt"), "<none>");
+  EXPECT_EQ(Gfx_LoadImage("Images/a.png", 0), -1);
+  EXPECT_EQ(Snd_Load("Sounds/a.ogg", 3, -1), -1);
+}
+
+TEST_F(ArchiveTest, PicturesAndFontsLoadFromArchives) {
+  WritePng("pack/Chara/face.png", 6, 3, std::vector<uint32_t>(18, 0xFFFFFFFF));
+  std::ifstream png("pack/Chara/face.png", std::ios::binary);
+  const std::string pngBytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+  std::ifstream ttf("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", std::ios::binary);
+  const std::string ttfBytes((std::istreambuf_iterator<char>(ttf)), std::istreambuf_iterator<char>());
+  WriteBytes("Images.yrz", MakeZip({{"Chara/face.png", pngBytes}}));
+  WriteBytes("Font.yrz", MakeZip({{"my-face.ttf", ttfBytes}}));
+
+  const int image = Gfx_LoadImage("Images/chara/FACE.png", 0);
+  int w = 0, h = 0;
+  ASSERT_EQ(Gfx_ImageSize(image, &w, &h), 0);
+  EXPECT_EQ(w, 6);
+  EXPECT_EQ(h, 3);
+  ASSERT_FALSE(ttfBytes.empty());
+  EXPECT_GT(Sys_RegisterFontFile("Font/my-face.ttf"), 0);
+}
+
+}  // namespace

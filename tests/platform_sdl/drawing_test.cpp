@@ -1,0 +1,198 @@
+// What reaches the screen: blend modes, transparency, tint and the shapes of draws.
+#include <cmath>
+
+#include "app/platform.h"
+#include "tests/platform_sdl/sdl_fixture.h"
+
+namespace {
+
+constexpr uint32_t kHalfRed = 0x80FF0000;  // red at alpha 128
+constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF;
+
+struct BlendCase {
+  const char* name;
+  int mode;
+  int value;
+  int transparent;
+  Rgb background;
+  Rgb expected;
+};
+
+// Background box, then the half-transparent red picture over it, then one pixel read.
+constexpr BlendCase kBlendCases[] = {
+    {"opaque mode blends the picture's own alpha", 0, 0, 1, {0, 0, 0}, {128, 0, 0}},
+    {"opaque mode without transparency copies", 0, 0, 0, {255, 255, 255}, {255, 0, 0}},
+    {"alpha mode multiplies both alphas", 1, 128, 1, {0, 0, 0}, {64, 0, 0}},
+    {"alpha mode without transparency ignores the picture's alpha", 1, 128, 0, {255, 255, 255}, {255, 127, 127}},
+    {"alpha above 255 is clamped", 1, 300, 0, {255, 255, 255}, {255, 0, 0}},
+    {"alpha below 0 is clamped", 1, -20, 0, {255, 255, 255}, {255, 255, 255}},
+    {"additive without transparency adds the whole picture", 2, 255, 0, {100, 100, 100}, {255, 100, 100}},
+    {"additive with transparency adds by both alphas", 2, 128, 1, {100, 100, 100}, {164, 100, 100}},
+    {"additive at 0 adds nothing", 2, 0, 0, {100, 100, 100}, {100, 100, 100}},
+};
+
+void PrintTo(const BlendCase& c, std::ostream* os) { *os << c.name; }
+
+class BlendTest : public SdlTest, public ::testing::WithParamInterface<BlendCase> {};
+
+TEST_P(BlendTest, MixesThePictureWithTheScreen) {
+  const BlendCase& c = GetParam();
+  WriteSolidPng("half.png", 8, 8, kHalfRed);
+  const int image = Gfx_LoadImage("half.png", 0);
+  ASSERT_GE(image, 0);
+  Gfx_DrawBox(0, 0, 32, 32, Gfx_Color(c.background.r, c.background.g, c.background.b), 1);
+  Gfx_SetBlend(c.mode, c.value);
+  Gfx_Draw(4, 4, image, c.transparent);
+  Gfx_SetBlend(0, 0);
+  Grab();
+  ExpectNear(At(6, 6), c.expected);
+  ExpectNear(At(20, 20), c.background);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BlendTest, ::testing::ValuesIn(kBlendCases),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(SdlTest, BlendStaysUntilChangedAndCoversBoxesAndFrames) {
+  WriteSolidPng("white.png", 4, 4, kWhite);
+  const int image = Gfx_LoadImage("white.png", 0);
+  Gfx_SetBlend(1, 128);
+  Gfx_Draw(0, 0, image, 0);
+  Gfx_DrawBox(10, 0, 14, 4, Gfx_Color(255, 255, 255), 1);
+  Sys_Present();
+  Sys_ClearScreen();
+  Gfx_Draw(20, 0, image, 0);
+  Grab();
+  ExpectNear(At(21, 1), {128, 128, 128});
+  Gfx_SetBlend(0, 0);
+  Gfx_Draw(30, 0, image, 0);
+  Gfx_DrawBox(40, 0, 44, 4, Gfx_Color(255, 255, 255), 1);
+  Grab();
+  ExpectNear(At(31, 1), {255, 255, 255});
+  ExpectNear(At(41, 1), {255, 255, 255});
+}
+
+TEST_F(SdlTest, BoxUnderAlphaBlendIsHalfway) {
+  Gfx_DrawBox(0, 0, 10, 10, Gfx_Color(200, 200, 200), 1);
+  Gfx_SetBlend(1, 128);
+  Gfx_DrawBox(0, 0, 10, 10, Gfx_Color(0, 0, 0), 1);
+  Grab();
+  ExpectNear(At(5, 5), {100, 100, 100});
+}
+
+TEST_F(SdlTest, TintMultipliesPicturesBoxesAndText) {
+  WriteSolidPng("white.png", 4, 4, kWhite);
+  const int image = Gfx_LoadImage("white.png", 0);
+  const int font = Font_Create("Arial", 40, 6, 2);
+  ASSERT_GE(font, 0);
+  Gfx_SetTint(128, 64, 255);
+  Gfx_Draw(0, 0, image, 1);
+  Gfx_DrawBox(10, 0, 14, 4, Gfx_Color(255, 255, 255), 1);
+  Font_Draw(100, 100, "IIII", Gfx_Color(255, 255, 255), font);
+  Gfx_SetTint(255, 255, 255);
+  Font_Draw(300, 100, "IIII", Gfx_Color(255, 255, 255), font);
+  Grab();
+  ExpectNear(At(1, 1), {128, 64, 255});
+  ExpectNear(At(11, 1), {128, 64, 255});
+  int maxRed = 0, maxGreen = 0, untintedRed = 0;
+  for (int y = 100; y < 150; ++y) {
+    for (int x = 100; x < 200; ++x) {
+      maxRed = std::max(maxRed, At(x, y).r);
+      maxGreen = std::max(maxGreen, At(x, y).g);
+      untintedRed = std::max(untintedRed, At(x + 200, y).r);
+    }
+  }
+  EXPECT_NEAR(maxRed, 128, 2);
+  EXPECT_NEAR(maxGreen, 64, 2);
+  EXPECT_EQ(untintedRed, 255);
+}
+
+TEST_F(SdlTest, MirroredRotatedAndPartialDrawsPlaceEachPixel) {
+  // A strip of four pixels: red, green, blue, white.
+  WritePng("strip.png", 4, 1, {kRed, kGreen, kBlue, kWhite});
+  const int strip = Gfx_LoadImage("strip.png", 0);
+  Gfx_Draw(0, 0, strip, 0);
+  Gfx_DrawMirrored(0, 2, strip, 0);
+  // Half a turn about the centre (10, 4.5): the strip runs backwards over x 8..11.
+  Gfx_DrawRotated(10, 5, 1.0, 3.14159265358979, strip, 0, 0);
+  Gfx_DrawRotated(10, 8, 2.0, 0.0, strip, 0, 0);  // doubled: x 6..13, y 7..8
+  Gfx_DrawPart(20, 0, 1, 0, 2, 1, strip, 0);       // green, blue
+  Gfx_DrawPart(30, 0, -1, 0, 3, 1, strip, 0);      // clipped: x 30 stays black, red at 31
+  Gfx_DrawPart(40, 0, 1, 0, 2, 1, strip, 0, 1);    // mirrored part: blue, green
+  Grab();
+  ExpectNear(At(0, 0), {255, 0, 0});
+  ExpectNear(At(3, 0), {255, 255, 255});
+  ExpectNear(At(0, 2), {255, 255, 255});
+  ExpectNear(At(3, 2), {255, 0, 0});
+  ExpectNear(At(8, 4), {255, 255, 255});
+  ExpectNear(At(11, 4), {255, 0, 0});
+  ExpectNear(At(6, 7), {255, 0, 0});
+  ExpectNear(At(7, 8), {255, 0, 0});
+  ExpectNear(At(13, 8), {255, 255, 255});
+  ExpectNear(At(20, 0), {0, 255, 0});
+  ExpectNear(At(21, 0), {0, 0, 255});
+  ExpectNear(At(22, 0), {0, 0, 0});
+  ExpectNear(At(30, 0), {0, 0, 0});
+  ExpectNear(At(31, 0), {255, 0, 0});
+  ExpectNear(At(32, 0), {0, 255, 0});
+  ExpectNear(At(40, 0), {0, 0, 255});
+  ExpectNear(At(41, 0), {0, 255, 0});
+}
+
+TEST_F(SdlTest, CellsAreCutRowByRow) {
+  // 4 x 4 sheet of 2 x 2 cells: red, green / blue, white.
+  std::vector<uint32_t> sheet(16);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) sheet[y * 4 + x] = y < 2 ? (x < 2 ? kRed : kGreen) : (x < 2 ? kBlue : kWhite);
+  }
+  WritePng("sheet.png", 4, 4, sheet);
+  int cells[4];
+  ASSERT_EQ(Gfx_LoadImageCells("sheet.png", 4, 2, 2, 2, 2, cells, 0), 0);
+  for (int i = 0; i < 4; ++i) {
+    int w = 0, h = 0;
+    ASSERT_EQ(Gfx_ImageSize(cells[i], &w, &h), 0);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 2);
+    Gfx_Draw(i * 10, 0, cells[i], 0);
+  }
+  Grab();
+  ExpectNear(At(1, 1), {255, 0, 0});
+  ExpectNear(At(11, 1), {0, 255, 0});
+  ExpectNear(At(21, 1), {0, 0, 255});
+  ExpectNear(At(31, 1), {255, 255, 255});
+  ExpectNear(At(2, 1), {0, 0, 0});  // a cell shows nothing of its neighbours
+
+  // A grid larger than the picture fails as a whole.
+  int tooMany[3] = {7, 7, 7};
+  EXPECT_EQ(Gfx_LoadImageCells("sheet.png", 3, 3, 1, 2, 2, tooMany, 0), -1);
+  for (int handle : tooMany) EXPECT_EQ(handle, -1);
+}
+
+TEST_F(SdlTest, BoxCornersAreInclusiveThenExclusive) {
+  Gfx_DrawBox(10, 10, 20, 20, Gfx_Color(255, 255, 255), 1);
+  Gfx_DrawBox(30, 10, 40, 20, Gfx_Color(255, 255, 255), 0);
+  Grab();
+  ExpectNear(At(10, 10), {255, 255, 255});
+  ExpectNear(At(19, 19), {255, 255, 255});
+  ExpectNear(At(20, 20), {0, 0, 0});
+  ExpectNear(At(30, 10), {255, 255, 255});
+  ExpectNear(At(39, 19), {255, 255, 255});
+  ExpectNear(At(35, 15), {0, 0, 0});  // an outline leaves the inside alone
+}
+
+TEST_F(SdlTest, SmoothLineHasASolidCoreAndSoftEdges) {
+  Gfx_DrawLineSmooth(100.0f, 200.5f, 300.0f, 200.5f, Gfx_Color(255, 255, 255), 4.0f);
+  Gfx_DrawLineSmooth(100.0f, 300.0f, 300.0f, 400.0f, Gfx_Color(255, 255, 255), 1.0f);
+  Grab();
+  ExpectNear(At(200, 200), {255, 255, 255});
+  ExpectNear(At(200, 210), {0, 0, 0});
+  // Somewhere across the thin diagonal the coverage is partial.
+  bool partial = false;
+  for (int y = 340; y < 360; ++y) {
+    const int r = At(200, y).r;
+    partial = partial || (r > 10 && r < 245);
+  }
+  EXPECT_TRUE(partial);
+  EXPECT_GT(LitPixels(195, 345, 205, 355), 0);
+}
+
+}  // namespace

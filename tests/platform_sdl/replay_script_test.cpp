@@ -1,0 +1,70 @@
+// The replay script format: actions per frame, taps, comments and every mistake.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/keys.h"
+#include "platform/sdl/replay_script.h"
+
+namespace {
+
+using Kind = replay::Event::Kind;
+
+std::optional<replay::Script> ParseText(const std::string& text, std::string* error = nullptr) {
+  std::istringstream in(text);
+  return replay::Parse(in, error);
+}
+
+TEST(ReplayScript, ReadsActionsInFrameOrder) {
+  const auto script = ParseText(
+      "# title, then the options\n"
+      "\n"
+      "30 down Enter   # hold\n"
+      "10 tap up\n"
+      "45 up 0x1C\n"
+      "45 shot out/options.png\n"
+      "60 end\n");
+  ASSERT_TRUE(script);
+  ASSERT_EQ(script->events.size(), 6u);
+  const auto& e = script->events;
+  EXPECT_EQ(e[0].frame, 10);
+  EXPECT_EQ(e[0].kind, Kind::Down);
+  EXPECT_EQ(e[0].key, Key::Up);
+  EXPECT_EQ(e[1].frame, 11);  // a tap lasts one frame
+  EXPECT_EQ(e[1].kind, Kind::Up);
+  EXPECT_EQ(e[2].frame, 30);
+  EXPECT_EQ(e[2].key, Key::Enter);
+  EXPECT_EQ(e[3].kind, Kind::Up);
+  EXPECT_EQ(e[4].kind, Kind::Shot);  // same frame: file order is kept
+  EXPECT_EQ(e[4].file, "out/options.png");
+  EXPECT_EQ(e[5].kind, Kind::End);
+  EXPECT_EQ(script->lastFrame, 60);
+}
+
+TEST(ReplayScript, WithoutAnEndTheLastActionEndsTheRun) {
+  const auto script = ParseText("5 shot a.png\n90 tap Escape\n");
+  ASSERT_TRUE(script);
+  EXPECT_EQ(script->lastFrame, 91);
+  EXPECT_EQ(ParseText("")->lastFrame, 0);
+}
+
+TEST(ReplayScript, RejectsMistakesNamingTheLine) {
+  const std::pair<const char*, const char*> kBad[] = {
+      {"x down Enter\n", "line 1"},
+      {"-3 down Enter\n", "line 1"},
+      {"3\n", "line 1"},
+      {"1 tap Enter\n2 down Nokey\n", "line 2"},
+      {"1 press Enter\n", "line 1"},
+      {"1 shot\n", "line 1"},
+      {"1 end now\n", "line 1"},
+      {"1 down Enter Space\n", "line 1"},
+      {"5 end\n9 shot late.png\n", "after the end"},
+  };
+  for (const auto& [text, where] : kBad) {
+    std::string error;
+    EXPECT_FALSE(ParseText(text, &error)) << text;
+    EXPECT_NE(error.find(where), std::string::npos) << text << " gave: " << error;
+  }
+}
+
+}  // namespace

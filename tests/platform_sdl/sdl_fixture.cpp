@@ -1,0 +1,103 @@
+#include "tests/platform_sdl/sdl_fixture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+#include "app/platform.h"
+#include "platform/common/asset_files.h"
+
+void SdlTest::SetUp() {
+  // Runs without a display or sound device wherever the binary is started.
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  previousDir = std::filesystem::current_path();
+  std::random_device seed;
+  dir = std::filesystem::temp_directory_path() / ("tiva-sdl-" + std::to_string(seed()) + std::to_string(seed()));
+  std::filesystem::create_directories(dir);
+  std::filesystem::current_path(dir);
+  asset_files::ResetCaches();
+  asset_files::SetUseArchives(false);
+  if (options.seed == 0) options.seed = 1;
+  sdl_backend::Configure(options);
+  Sys_SetScreenMode(1280, 720, 16, 60);
+  Sys_SetWindowed(1);
+  ASSERT_EQ(Sys_Init(), 0);
+  ASSERT_EQ(Gfx_SetTarget(GFX_SCREEN_BACK), 0);
+  Sys_ClearScreen();
+}
+
+void SdlTest::TearDown() {
+  Gfx_SetBlend(0, 0);
+  Gfx_SetTint(255, 255, 255);
+  Sys_End();
+  asset_files::ResetCaches();
+  std::filesystem::current_path(previousDir);
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
+}
+
+void SdlTest::WritePng(const std::string& path, int w, int h, const std::vector<uint32_t>& argb) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path().empty()
+                                          ? std::filesystem::path(".")
+                                          : std::filesystem::path(path).parent_path());
+  std::vector<uint32_t> copy = argb;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+  SDL_FreeSurface(s);
+}
+
+void SdlTest::WriteSolidPng(const std::string& path, int w, int h, uint32_t argb) {
+  WritePng(path, w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, argb));
+}
+
+void SdlTest::WriteBytes(const std::string& path, const std::string& bytes) {
+  const std::filesystem::path p(path);
+  if (!p.parent_path().empty()) std::filesystem::create_directories(p.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void SdlTest::WriteWav(const std::string& path, int lengthMs) {
+  constexpr int kRate = 22050;
+  const int samples = kRate * lengthMs / 1000;
+  std::string data;
+  for (int i = 0; i < samples; ++i) {
+    const auto v = static_cast<int16_t>(2000 * std::sin(i * 0.05));
+    data += static_cast<char>(v & 0xFF);
+    data += static_cast<char>((v >> 8) & 0xFF);
+  }
+  auto le = [](uint32_t v, int bytes) {
+    std::string s;
+    for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return s;
+  };
+  std::string wav = "RIFF" + le(36 + data.size(), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) +
+                    le(kRate, 4) + le(kRate * 2, 4) + le(2, 2) + le(16, 2) + "data" + le(data.size(), 4) + data;
+  WriteBytes(path, wav);
+}
+
+void SdlTest::Grab() { pixels = sdl_backend::ReadBackBuffer(&width, &height); }
+
+Rgb SdlTest::At(int x, int y) const {
+  const uint32_t p = pixels.at(static_cast<size_t>(y) * width + x);
+  return Rgb{int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
+}
+
+int SdlTest::LitPixels(int x0, int y0, int x1, int y1) const {
+  int n = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) n += (pixels.at(static_cast<size_t>(y) * width + x) & 0xFFFFFF) != 0 ? 1 : 0;
+  }
+  return n;
+}
+
+void ExpectNear(const Rgb& actual, const Rgb& expected, int tolerance) {
+  EXPECT_NEAR(actual.r, expected.r, tolerance) << "red";
+  EXPECT_NEAR(actual.g, expected.g, tolerance) << "green";
+  EXPECT_NEAR(actual.b, expected.b, tolerance) << "blue";
+}

@@ -1,0 +1,48 @@
+// A fresh SDL backend per test (dummy video and audio, 1280 x 720 window), run
+// inside an empty temporary folder, with helpers to make small pictures and sounds
+// and to read back what was drawn.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/sdl_backend.h"
+
+struct Rgb {
+  int r, g, b;
+};
+
+class SdlTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Override before SetUp runs Sys_Init (call from a derived SetUp).
+  sdl_backend::Options options;
+
+  // Writes a PNG of w x h ARGB pixels (row by row) under the test folder.
+  static void WritePng(const std::string& path, int w, int h, const std::vector<uint32_t>& argb);
+  static void WriteSolidPng(const std::string& path, int w, int h, uint32_t argb);
+  // A mono 16-bit WAV of the given length filled with a quiet tone.
+  static void WriteWav(const std::string& path, int lengthMs);
+  static void WriteBytes(const std::string& path, const std::string& bytes);
+
+  // The back buffer as drawn so far in this frame.
+  void Grab();
+  Rgb At(int x, int y) const;
+  // Pixels in the rectangle that differ from black.
+  int LitPixels(int x0, int y0, int x1, int y1) const;
+
+  std::filesystem::path dir;
+  std::vector<uint32_t> pixels;
+  int width = 0;
+  int height = 0;
+
+ private:
+  std::filesystem::path previousDir;
+};
+
+void ExpectNear(const Rgb& actual, const Rgb& expected, int tolerance = 3);
