@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kFontFiles[2] = {"Font/mplus-1c-black.ttf", "Font/mplus-1c-medium.ttf"};
 }
 
-bool MainLoop::Startup() {
+bool MainLoop::Startup(SceneFactory factory) {
   Sys_SetLogging(0);
   Sys_SetWindowTitle("Tiva_Demo");
   Sys_SetWindowIcon(100);
@@ -32,7 +32,7 @@ bool MainLoop::Startup() {
   for (const char* file : kFontFiles) {
     if (Sys_RegisterFontFile(file) <= 0) Sys_MessageBox("読み込み失敗", "");
   }
-  sceneMgr = std::make_unique<SceneMgr>();
+  sceneMgr = std::make_unique<SceneMgr>(std::move(factory));
   sceneMgr->initialise();
   frameBase = 0;
   frameIndex = 0;
@@ -95,9 +95,9 @@ void MainLoop::Shutdown() {
   Sys_End();
 }
 
-int GameMain() {
+int GameMain(SceneFactory factory) {
   MainLoop loop;
-  if (!loop.Startup()) return 0;
+  if (!loop.Startup(std::move(factory))) return 0;
   if (Sys_Present() == 0) {
     for (;;) {
       const MainLoop::Result result = loop.RunIteration();

@@ -15,8 +15,8 @@ class MainLoop {
   enum class Result { Continue, Quit, Abort };
 
   // Platform set-up, settings, fonts and the title scene. False = the platform failed
-  // and nothing was created.
-  bool Startup();
+  // and nothing was created. Tests hand in probe scenes through the factory.
+  bool Startup(SceneFactory factory = CreateScene);
   // One loop iteration, without the trailing present: messages, clear, keys, timing,
   // then either the window-mode switch or the scene's update and draw, then pacing.
   Result RunIteration();
@@ -34,4 +34,4 @@ class MainLoop {
 };
 
 // The whole program; always returns 0.
-int GameMain();
+int GameMain(SceneFactory factory = CreateScene);

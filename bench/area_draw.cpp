@@ -1,0 +1,139 @@
+// Cost of the area layers on the real SDL backend (software renderer, 1280 x 720, off
+// screen), and of the walkable-floor test.
+//
+// Run from anywhere: the data folder is TIVA_ASSET_DIR, else ../data next to this program.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <new>
+
+#include "app/platform.h"
+#include "app/save.h"
+#include "platform/sdl/sdl_backend.h"
+#include "world/area_mgr.h"
+
+namespace fs = std::filesystem;
+
+// Every allocation of the process is counted, so the floor test can show it makes none.
+std::atomic<long> allocations{0};
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+float followX = 1536.0f;
+float followY = 1024.0f;
+
+bool StartPlatform() {
+  static bool started = false;
+  if (started) return true;
+  fs::path data;
+  if (const char* env = std::getenv("TIVA_ASSET_DIR")) {
+    data = env;
+  } else {
+    data = fs::canonical("/proc/self/exe").parent_path().parent_path() / "data";
+  }
+  if (chdir(data.c_str()) != 0) {
+    std::fprintf(stderr, "bench_area_draw: no data folder at %s\n", data.c_str());
+    return false;
+  }
+  sdl_backend::Options options;
+  options.offscreen = true;
+  options.virtualClock = true;
+  options.seed = 1;
+  sdl_backend::Configure(options);
+  Sys_SetScreenMode(1280, 720, 16, 60);
+  started = Sys_SetWindowed(1) == 0 && Sys_Init() == 0 && Gfx_SetTarget(GFX_SCREEN_BACK) == 0;
+  if (started) std::fprintf(stderr, "renderer: %s\n", sdl_backend::RendererName().c_str());
+  return started;
+}
+
+// A battle area with its full floor, the camera at the area's centre, sparkles at their
+// usual number (the first 200 frames run before timing starts).
+AreaMgr& BattleArea(int id) {
+  Progress.missionNumber = 17;
+  AreaMgr& area = AreaMgr::Instance();
+  area.FreeImages();
+  area.Load(id, &followX, &followY, true);
+  area.sparkles.clear();
+  return area;
+}
+
+void Frame(AreaMgr& area, bool layers) {
+  area.frameCount += 1;
+  area.UpdateCamera();
+  Sys_ClearScreen();
+  if (layers) {
+    area.DrawBack();
+    area.DrawFront();
+  }
+  area.tickCount += 1;
+  Sys_Present();  // the renderer may batch: presenting makes it draw
+}
+
+// Clear and present alone, to subtract from the next figures.
+void BM_ClearPresent(benchmark::State& state) {
+  if (!StartPlatform()) return state.SkipWithError("no platform");
+  AreaMgr& area = BattleArea(8);
+  for (auto _ : state) Frame(area, false);
+}
+BENCHMARK(BM_ClearPresent)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_BattleAreaFrame(benchmark::State& state) {
+  if (!StartPlatform()) return state.SkipWithError("no platform");
+  AreaMgr& area = BattleArea(static_cast<int>(state.range(0)));
+  for (int i = 0; i < 200; ++i) Frame(area, true);
+  for (auto _ : state) Frame(area, true);
+  state.counters["sparkles"] = static_cast<double>(area.sparkles.size());
+}
+BENCHMARK(BM_BattleAreaFrame)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One fog picture 3000 pixels wide drawn at alpha, once mostly off screen and once
+// covering the whole screen: the two should cost about the same as what is visible.
+void BM_FogStrip(benchmark::State& state) {
+  if (!StartPlatform()) return state.SkipWithError("no platform");
+  AreaMgr& area = BattleArea(8);
+  const int x = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    Sys_ClearScreen();
+    Gfx_SetBlend(1, 100);
+    Gfx_Draw(x, -300, area.layers[0], 1);
+    Gfx_SetBlend(0, 0);
+    Sys_Present();
+  }
+}
+BENCHMARK(BM_FogStrip)->Arg(-640)->Arg(1200)->Arg(-2900)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_IsBlocked(benchmark::State& state) {
+  const int id = static_cast<int>(state.range(0));
+  CurrentAreaId = id;
+  AreaMgr& area = AreaMgr::Instance();
+  for (int& t : area.floorTiles) t = 1;
+  area.floorTiles[12] = 0;
+  float x = 0.0f, y = 0.0f;
+  int blocked = 0;
+  const long before = allocations.load();
+  for (auto _ : state) {
+    x += 37.0f;
+    if (x > 3100.0f) x -= 3150.0f;
+    y += 23.0f;
+    if (y > 2100.0f) y -= 2150.0f;
+    blocked += area.IsBlocked(x, y) ? 1 : 0;
+    benchmark::DoNotOptimize(blocked);
+  }
+  state.counters["allocations"] = static_cast<double>(allocations.load() - before);
+}
+BENCHMARK(BM_IsBlocked)->Arg(0)->Arg(1)->Arg(2)->Arg(6)->Arg(8)->Arg(11);
+
+}  // namespace
+
+BENCHMARK_MAIN();
