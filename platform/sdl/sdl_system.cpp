@@ -295,6 +295,7 @@ int Sys_End() {
   TTF_Quit();
   IMG_Quit();
   SDL_Quit();
+  std::memset(s.scriptedDown, 0, sizeof s.scriptedDown);
   s.initialised = false;
   return 0;
 }
