@@ -47,7 +47,7 @@ if [ -z "$window" ]; then echo "no Tiva_Demo window appeared"; cat "$work/tiva.l
 
 settings() { od -An -tx1 "$work/data/Save/system.dat" 2>/dev/null | tr -d ' \n'; }
 wait_for_settings() {
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     [ "$(settings)" = "$1" ] && return 0
     sleep 0.05
   done
@@ -57,11 +57,11 @@ wait_for_settings() {
 # First start: created with the defaults (volume 50, full screen).
 wait_for_settings 3200000000000000
 
-# Alt held, then Enter: a window, and the settings file says so. Keys are held
-# longer than a frame so the loop sees each one down.
-xdotool keydown Alt_L; sleep 0.15
-xdotool keydown Return; sleep 0.15
-xdotool keyup Return; sleep 0.05
+# Alt held, then Enter: a window, and the settings file says so. Alt goes down
+# well before Enter, so even a slow frame sees Alt held when Enter arrives.
+xdotool keydown Alt_L; sleep 0.4
+xdotool keydown Return; sleep 0.2
+xdotool keyup Return; sleep 0.1
 xdotool keyup Alt_L
 wait_for_settings 3200000001000000
 
