@@ -1,11 +1,65 @@
-// Placeholder until this scene is built: it draws nothing and never leaves.
+// The title: music, the title picture with its flickering menu, and the NEWGAME
+// confirmation that starts the story. Every way out fades to black first.
 #pragma once
 
+#include <cstdint>
+
 #include "app/scene.h"
+
+// Row of the chapter list under its marker (0..19); no other scene reads it.
+extern int32_t ChapterCursor;
+
+enum class TitleState : int32_t { FadeIn = 0, Menu = 1, NewGame = 2, ChapterList = 3, FadeOut = 4, Leave = 5 };
+enum class TitleAction : int32_t { StartStory = 2, StartChapter = 3, Options = 4, Quit = 5, Credit = 6, None = 7 };
 
 class Scene_Title : public BaseScene {
  public:
   explicit Scene_Title(ISceneChanger* changer) : BaseScene(changer) {}
-  void update() override {}
-  void draw() override {}
+
+  void initialise() override;
+  void finalise() override;
+  void update() override;
+  void draw() override;
+  void reload() override;
+
+  // The chapter list and its unlock notice exist but no menu row leads to them;
+  // these are the doors, should a row ever be wired.
+  void OpenChapterList() { state = TitleState::ChapterList; }
+  void ShowChapterNotice() { chapterNoticePending = true; }
+
+  TitleState State() const { return state; }
+  TitleAction Action() const { return action; }
+  int Cursor() const { return cursor; }
+  int FadeAlpha() const { return fadeAlpha; }
+  int ListTop() const { return listTop; }
+  int ListRow() const { return listRow; }
+  bool ChapterUnlocked() const { return chapterUnlocked; }
+  bool ChapterNoticePending() const { return chapterNoticePending; }
+
+ private:
+  void LoadResources();
+  void UpdateMenu();
+  void UpdateNewGame();
+  void UpdateChapterList();
+  void UpdateLeave();
+  void DrawMenuTexts(int textAlpha);
+  void DrawChapterNotice();
+  void StopTitleMusic();
+
+  int32_t blackImage = -1;
+  int32_t titleImage = -1;
+  int32_t markerImage = -1;
+  int32_t messageFrameImage = -1;
+  int32_t menuFont = -1;
+  int32_t messageFont = -1;
+
+  int32_t frame = 0;
+  int32_t cursor = 0;
+  TitleState state = TitleState::FadeIn;
+  TitleAction action = TitleAction::None;
+  int32_t fadeAlpha = 255;
+  int32_t listTop = 0;
+  int32_t listRow = 0;
+  bool chapterUnlocked = false;      // copied from the settings, never acted on
+  bool chapterNoticePending = false;  // nothing in the game sets it
 };
