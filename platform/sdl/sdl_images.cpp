@@ -208,7 +208,8 @@ int Gfx_DrawLineSmooth(float x1, float y1, float x2, float y2, unsigned colour, 
   // A solid core and a one-pixel ramp to transparent on each side: the smooth edge.
   const float nx = -dy / length, ny = dx / length;
   const float half = std::max(thickness, 1.0f) / 2.0f;
-  const float core = std::max(half - 0.5f, 0.0f), outer = half + 0.5f;
+  // A core at least a pixel wide: thinner triangles would miss whole pixels.
+  const float core = std::max(half - 0.5f, 0.5f), outer = core + 1.0f;
   Uint8 alpha = 255;
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   if (s.blendMode == 1) alpha = static_cast<Uint8>(s.blendValue);

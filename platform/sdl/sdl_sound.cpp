@@ -76,7 +76,8 @@ bool OpenAudio() {
   if (!s.options.offscreen && (userChose || MayHaveAudioDevice())) ok = TryOpen();
   if (!ok) {
     // Silent, but on the same timeline: the dummy driver mixes in real time.
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    // Above the environment's choice too: that choice has just failed.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     ok = TryOpen();
   }
   s.audioOpen = ok;

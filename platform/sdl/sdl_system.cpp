@@ -238,6 +238,16 @@ int Sys_Init() {
     std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
     return -1;
   }
+  // With no display SDL quietly picks an invisible driver; a game nobody can see
+  // would run until killed, so only a run that asked for one gets it.
+  const char* videoDriver = SDL_GetCurrentVideoDriver();
+  const bool invisible = videoDriver != nullptr &&
+                         (std::strcmp(videoDriver, "offscreen") == 0 || std::strcmp(videoDriver, "dummy") == 0);
+  if (invisible && !s.options.offscreen && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    std::fprintf(stderr, "No display to open the game's window on.\n");
+    SDL_Quit();
+    return -1;
+  }
   IMG_Init(IMG_INIT_PNG);
   if (TTF_WasInit() == 0) TTF_Init();
 
@@ -295,6 +305,7 @@ int Sys_End() {
   TTF_Quit();
   IMG_Quit();
   SDL_Quit();
+  std::memset(s.scriptedDown, 0, sizeof s.scriptedDown);
   s.initialised = false;
   return 0;
 }

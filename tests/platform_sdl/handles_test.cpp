@@ -2,6 +2,10 @@
 // and a screen-mode switch takes pictures and fonts but leaves sounds.
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+#include <map>
+#include <string>
+
 #include "app/platform.h"
 #include "tests/platform_sdl/sdl_fixture.h"
 
@@ -119,6 +123,25 @@ TEST_F(SdlTest, BeforeInitNothingLoadsAndAfterEndEverythingIsGone) {
   EXPECT_NE(Sys_Present(), 0);
   ASSERT_EQ(Sys_Init(), 0);
   EXPECT_EQ(Gfx_ImageSize(image, nullptr, nullptr), -1);
+}
+
+TEST(SdlStartTest, WithoutADisplayTheWindowedGameDoesNotStartInvisibly) {
+  // Only this process's environment changes, and it is put back.
+  std::map<std::string, std::string> saved;
+  for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (const char* value = std::getenv(name)) saved[name] = value;
+    unsetenv(name);
+  }
+  sdl_backend::Configure(sdl_backend::Options{});
+  EXPECT_EQ(Sys_Init(), -1);
+  Sys_End();
+  for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
+  // The replay tool's off-screen run needs no display at all.
+  sdl_backend::Options offscreen;
+  offscreen.offscreen = true;
+  sdl_backend::Configure(offscreen);
+  EXPECT_EQ(Sys_Init(), 0);
+  Sys_End();
 }
 
 }  // namespace

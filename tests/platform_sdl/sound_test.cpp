@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "app/platform.h"
 #include "tests/platform_sdl/sdl_fixture.h"
 
@@ -119,6 +122,34 @@ TEST_F(SdlTest, OnTheSilentDriverSoundsEndInRealTime) {
   const Uint64 elapsed = SDL_GetTicks64() - start;
   EXPECT_GE(elapsed, 100u);
   EXPECT_LT(elapsed, 3000u);
+}
+
+class NoAudioDeviceTest : public SdlTest {
+ protected:
+  void SetUp() override {
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    previousDriver = previous != nullptr ? previous : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SdlTest::SetUp();
+  }
+  void TearDown() override {
+    SdlTest::TearDown();
+    if (previousDriver.empty()) {
+      unsetenv("SDL_AUDIODRIVER");
+    } else {
+      setenv("SDL_AUDIODRIVER", previousDriver.c_str(), 1);
+    }
+  }
+  std::string previousDriver;
+};
+
+TEST_F(NoAudioDeviceTest, FallsBackToTheSilentDriverAndStillPlays) {
+  EXPECT_TRUE(sdl_backend::AudioIsDummy());
+  WriteWav("a.wav", 200);
+  const int sound = Snd_Load("a.wav", 3, -1);
+  ASSERT_GE(sound, 0);
+  EXPECT_EQ(Snd_Play(sound, 3, 1), 0);
+  EXPECT_EQ(Snd_IsPlaying(sound), 1);
 }
 
 }  // namespace

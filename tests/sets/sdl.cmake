@@ -9,3 +9,20 @@ if(TARGET tiva_sdl)
   gtest_discover_tests(tiva_sdl_tests DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()
+
+if(TARGET tiva AND TARGET tiva-replay)
+  add_test(NAME e2e.replay_is_deterministic
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../e2e/replay_determinism.sh
+            $<TARGET_FILE:tiva-replay> ${CMAKE_BINARY_DIR}/data)
+  set_tests_properties(e2e.replay_is_deterministic PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+
+  find_package(X11)
+  if(X11_FOUND)
+    add_executable(tiva-close-window ${CMAKE_CURRENT_LIST_DIR}/../e2e/close_window.cpp)
+    target_link_libraries(tiva-close-window PRIVATE X11::X11)
+    add_test(NAME e2e.window_opens_switches_and_closes
+      COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../e2e/window_close.sh
+              $<TARGET_FILE:tiva> ${CMAKE_BINARY_DIR}/data $<TARGET_FILE:tiva-close-window>)
+    set_tests_properties(e2e.window_opens_switches_and_closes PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  endif()
+endif()

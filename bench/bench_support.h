@@ -1,0 +1,58 @@
+// Small helpers shared by the benchmarks over the real game: finding the data
+// folder and reading the process's own memory and age.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace bench_support {
+
+// The data folder is TIVA_ASSET_DIR, else build/data beside the benchmark program.
+inline bool EnterDataFolder() {
+  namespace fs = std::filesystem;
+  fs::path data;
+  if (const char* env = std::getenv("TIVA_ASSET_DIR")) {
+    data = env;
+  } else {
+    data = fs::canonical("/proc/self/exe").parent_path().parent_path() / "data";
+  }
+  if (chdir(data.c_str()) != 0) {
+    std::fprintf(stderr, "no data folder at %s (build the 'data' target)\n", data.c_str());
+    return false;
+  }
+  return true;
+}
+
+// Resident memory of this process in MB.
+inline double ResidentMb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return 0.0;
+}
+
+// Milliseconds since this process started (10 ms resolution, from the kernel's tick count).
+inline double ProcessAgeMs() {
+  std::ifstream statFile("/proc/self/stat");
+  std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+  // Field 22 (start time in ticks) counts from after the command name's closing parenthesis.
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::string field;
+  unsigned long long startTicks = 0;
+  for (int i = 3; i <= 22 && fields >> field; ++i) {
+    if (i == 22) startTicks = std::stoull(field);
+  }
+  double uptime = 0.0;
+  std::ifstream("/proc/uptime") >> uptime;
+  return (uptime - static_cast<double>(startTicks) / sysconf(_SC_CLK_TCK)) * 1000.0;
+}
+
+}  // namespace bench_support

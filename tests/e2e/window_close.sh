@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Starts the real game in a real window under its own Xvfb with a fresh data folder,
+# switches the screen mode with Alt+Enter, closes the window and checks the exit code
+# and Save/system.dat.
+#   window_close.sh TIVA DATA_DIR CLOSE_WINDOW_TOOL
+set -euo pipefail
+tiva=$(realpath "$1")
+data=$(realpath "$2")
+close_tool=$(realpath "$3")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/data_folder.sh"
+for tool in Xvfb xdotool; do
+  if ! command -v $tool >/dev/null; then echo "$tool is missing; skipping"; exit 77; fi
+done
+if [ ! -d "$data/Font" ]; then
+  echo "no data folder at $data (build the 'data' target); skipping"
+  exit 77
+fi
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid"; fi
+  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number itself and writes it to fd 3. The screen is the
+# game's size, so full screen needs no window manager.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+if [ ! -s "$work/display" ]; then echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; fi
+export DISPLAY=":$(head -n1 "$work/display")"
+
+make_data_folder "$data" "$work/data"
+(cd "$work/data" && SDL_VIDEODRIVER=x11 exec "$tiva") >"$work/tiva.log" 2>&1 &
+game_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tiva_Demo$' | head -n1 || true)
+if [ -z "$window" ]; then echo "no Tiva_Demo window appeared"; cat "$work/tiva.log"; exit 1; fi
+
+settings() { od -An -tx1 "$work/data/Save/system.dat" 2>/dev/null | tr -d ' \n'; }
+wait_for_settings() {
+  for _ in $(seq 200); do
+    [ "$(settings)" = "$1" ] && return 0
+    sleep 0.05
+  done
+  echo "Save/system.dat is $(settings), expected $1"
+  return 1
+}
+# First start: created with the defaults (volume 50, full screen).
+wait_for_settings 3200000000000000
+
+# Alt held, then Enter: a window, and the settings file says so. Alt goes down
+# well before Enter, so even a slow frame sees Alt held when Enter arrives.
+xdotool keydown Alt_L; sleep 0.4
+xdotool keydown Return; sleep 0.2
+xdotool keyup Return; sleep 0.1
+xdotool keyup Alt_L
+wait_for_settings 3200000001000000
+
+"$close_tool" "$window"
+rc=""
+for _ in $(seq 100); do
+  if ! kill -0 "$game_pid" 2>/dev/null; then
+    set +e
+    wait "$game_pid"
+    rc=$?
+    set -e
+    break
+  fi
+  sleep 0.05
+done
+game_pid_left=$game_pid
+if [ -z "$rc" ]; then echo "tiva did not exit after its window was closed"; exit 1; fi
+game_pid=""
+if [ "$rc" -ne 0 ]; then echo "tiva exited with $rc"; cat "$work/tiva.log"; exit 1; fi
+wait_for_settings 3200000001000000
+echo "tiva (pid $game_pid_left) opened, switched to a window, closed with exit code 0"
