@@ -105,8 +105,8 @@ void LoungeFloor(Canvas& c) {
   const auto mask = WalkableMask(0, c.CellW(), c.CellH());
   PaintBackWalls(c, mask, 190, Hex(0x1d2c44), Hex(0x6ab8ff));
   PaintFloor(c, mask, 0, 0, Hex(0x32465f), Hex(0x243449), 75);
-  // where the lounge's interaction spots are
-  SpotMark(c, 2000, 670, Hex(0x60ff9a), "GATE");
+  // the middle of each interaction spot (the gate, the machine and the three rest-room doors)
+  SpotMark(c, 1970, 685, Hex(0x60ff9a), "GATE");
   SpotMark(c, 860, 767, Hex(0xffd54a), "UPDATE");
   SpotMark(c, 1370, 1288, Hex(0xb08cff), "REST");
   SpotMark(c, 1660, 1143, Hex(0xb08cff), "REST");
@@ -130,8 +130,8 @@ void LabRoom(Canvas& c) {
   PaintBackWalls(c, mask, 230, Hex(0x1d3a3a), Hex(0x7affd8));
   PaintFloor(c, mask, 0, 0, Hex(0x385a58), Hex(0x2a4644), 50);
   SpotMark(c, 175, 480, Hex(0x60ff9a), "GATE");
-  SpotMark(c, 1050, 315, Hex(0xb08cff), "REST");
-  SpotMark(c, 950, 265, Hex(0xffd54a), "");
+  SpotMark(c, 990, 362, Hex(0xb08cff), "REST");
+  SpotMark(c, 890, 320, Hex(0xffd54a), "");
 }
 
 void FinalField(Canvas& c) {
