@@ -26,7 +26,7 @@ enum class Look {
   // characters and attacks
   PlayerBody, PlayerAttack, Npc, Enemy, DownCells, MarkerCells, BarrierCells, ItemIcon,
   CollectCell, Arrow, Bullet, DamageFloor, MagicCircle, FireBurst, Pillar, HitSpark, Burst,
-  OrbCells,
+  OrbCells, EnemyAttack,
   // sounds
   Music, SoundEffect,
 };
@@ -303,6 +303,31 @@ inline constexpr auto kCatalogue = std::to_array<Entry>({
     Sheet("Images/Character/Player_VUD_8.png", 7, 6, 2, 128, 128, Look::MagicCircle, 0, "barrier casting circle"),
     Sheet("Images/Effects/effect2.png", 6, 6, 1, 128, 128, Look::Burst, 2, "barrage swirl"),
     Sheet("Images/Effects/effect3.png", 6, 6, 1, 128, 128, Look::Burst, 3, "smoke puffs"),
+    // attack objects of the enemy kinds whose pictures the game leaves open, one sheet per
+    // object kind, cut as that kind's drawing counts its cells
+    Sheet("Images/Effects/EnemyAttack3.png", 15, 6, 3, 128, 128, Look::EnemyAttack, 3,
+          "summoned strike: warning ring 0-8, flame column 9-14"),
+    Sheet("Images/Effects/EnemyAttack4.png", 4, 4, 1, 64, 64, Look::EnemyAttack, 4,
+          "shot: down-left 0-1, up-right 2-3"),
+    Sheet("Images/Effects/EnemyAttack5.png", 17, 6, 3, 128, 128, Look::EnemyAttack, 5,
+          "bomb, red: target 0-11, explosion 12-16"),
+    Sheet("Images/Effects/EnemyAttack6.png", 17, 6, 3, 128, 128, Look::EnemyAttack, 6,
+          "bomb, orange: target 0-11, explosion 12-16"),
+    Sheet("Images/Effects/EnemyAttack7.png", 6, 6, 1, 64, 64, Look::EnemyAttack, 7, "storm: warning 0-1, bolt 3-5"),
+    Sheet("Images/Effects/EnemyAttack8.png", 5, 5, 1, 128, 128, Look::EnemyAttack, 8, "warp blast ring"),
+    Sheet("Images/Effects/EnemyAttack9.png", 3, 3, 1, 64, 64, Look::EnemyAttack, 9, "wandering hazard"),
+    Sheet("Images/Effects/EnemyAttack10.png", 7, 7, 1, 256, 256, Look::EnemyAttack, 10, "ring blast"),
+    Sheet("Images/Effects/EnemyAttack11.png", 3, 3, 1, 64, 64, Look::EnemyAttack, 11, "wave"),
+    Sheet("Images/Effects/EnemyAttack12.png", 11, 6, 2, 64, 64, Look::EnemyAttack, 12,
+          "called strike: target 0-5, impact 6-10"),
+    Sheet("Images/Effects/EnemyAttack13.png", 11, 6, 2, 64, 64, Look::EnemyAttack, 13, "rain drop and splash"),
+    Sheet("Images/Effects/EnemyAttack14.png", 5, 5, 1, 64, 64, Look::EnemyAttack, 14, "heal sparkles"),
+    Sheet("Images/Effects/EnemyAttack16.png", 16, 6, 3, 128, 128, Look::EnemyAttack, 16,
+          "drain strike: mark 0-3, strike 4-11, spinning mark 12-15"),
+    Sheet("Images/Effects/EnemyAttack18.png", 22, 6, 4, 64, 64, Look::EnemyAttack, 18,
+          "roller: forming 0-8, rolling up 10-15, rolling down 16-21"),
+    Sheet("Images/Effects/EnemyAttack19.png", 35, 6, 6, 128, 128, Look::EnemyAttack, 19,
+          "beam: segments 0-10, first segment down-left 12-22, up-right 24-34"),
     // hit sparks: each grows and fades
     Sheet("Images/Effects/damaged_effect1.png", 4, 4, 1, 64, 64, Look::HitSpark, 1, "strike star, white"),
     Sheet("Images/Effects/damaged_effect2.png", 6, 6, 1, 64, 64, Look::HitSpark, 2, "fire burst, orange"),

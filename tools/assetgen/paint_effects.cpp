@@ -262,6 +262,136 @@ void OrbCells(const Entry& e, Canvas& c) {
   });
 }
 
+// The attack objects of the enemy kinds, cell by cell as each kind's drawing uses them.
+void EnemyAttack(const Entry& e, Canvas& c) {
+  const float cx = e.cellW / 2.f, cy = e.cellH / 2.f, r = e.cellW * 0.45f;
+  EachCell(e, c, [&](int i) {
+    switch (e.variant) {
+      case 3:
+        if (i < 9) {
+          const float t = (i + 1) / 9.f;
+          c.Ellipse(cx, cy + 20, 56 * t, 28 * t, Hex(0xff8030, 0.25f));
+          c.Ring(cx, cy + 20, 58, 29, 3, Hex(0xffc080, 0.4f + 0.6f * t));
+        } else {
+          c.Ellipse(cx, cy + 20, 56, 28, Hex(0xff8030, 0.4f));
+          c.Rect(cx - 24, 0, cx + 24, cy + 20, Hex(0xff8030, 0.6f));
+          c.Rect(cx - 10, 0, cx + 10, cy + 20, Hex(0xfff0c0, 0.9f));
+          c.Circle(cx - 16 + ((i * 7) % 32), cy - 30 - ((i * 13) % 30), 5, kWhite);
+        }
+        break;
+      case 4: {
+        const bool up = i >= 2;
+        const float dx = up ? 0.894f : -0.894f, dy = up ? -0.447f : 0.447f;
+        for (int k = 4; k >= 0; --k)
+          c.Circle(cx - dx * k * 6, cy - dy * k * 6, 9 - k * 1.5f, Hex(0xb0ff80, 1 - k * 0.18f));
+        c.Circle(cx + dx * 2, cy + dy * 2, 4 + (i % 2), kWhite);
+        break;
+      }
+      case 5: case 6: {
+        const Rgba col = e.variant == 5 ? Hex(0xff3030) : Hex(0xff9020);
+        if (i < 12) {
+          c.Ring(cx, cy + 20, 44 - i * 2.f, 22 - i * 1.f, 3, col);
+          c.Line(cx - 10, cy + 20, cx + 10, cy + 20, 2, col);
+          c.Line(cx, cy + 10, cx, cy + 30, 2, col);
+        } else {
+          const float t = (i - 11) / 5.f;
+          c.Glow(cx, cy, 30 + 30 * t, 30 + 30 * t, col.Alpha(1 - 0.6f * t), true);
+          c.Circle(cx, cy, 24 * (1 - t) + 4, Hex(0xfff0c0, 1 - t));
+        }
+        break;
+      }
+      case 7:
+        if (i < 3) {
+          c.Diamond(cx, cy + 16, 40, 20, Hex(0x80c0ff, 0.3f + 0.3f * (i % 2)));
+        } else {
+          c.Polygon({{cx - 6, 0}, {cx + 8, 0}, {cx + 2, cy}, {cx + 10, cy}, {cx - 8, float(e.cellH)}, {cx - 2, cy + 6},
+                     {cx - 10, cy + 6}},
+                    Hex(0xe0f0ff, 1 - (i - 3) * 0.25f));
+          c.Glow(cx, cy + 16, 28, 14, Hex(0x80c0ff), true);
+        }
+        break;
+      case 8: case 10: {
+        const float t = (i + 1.f) / e.cells;
+        c.Ring(cx, cy, r * t, r * t * 0.5f, 6 * (1 - t) + 2, Hex(e.variant == 8 ? 0x40ffe0 : 0xff60d0, 1 - 0.6f * t));
+        c.Glow(cx, cy, r * t, r * t * 0.5f, Hex(e.variant == 8 ? 0x40ffe0 : 0xff60d0, 0.4f * (1 - t)), true);
+        break;
+      }
+      case 9:
+        c.Glow(cx, cy, 26, 26, Hex(0xff3060, 0.8f), true);
+        for (int k = 0; k < 3; ++k) {
+          const float a = k * 2.094f + i * 0.7f;
+          c.Circle(cx + std::cos(a) * 12, cy + std::sin(a) * 12, 5, Hex(0xffc0d0));
+        }
+        break;
+      case 11:
+        c.Ring(cx, cy + 8, 24 + i * 2.f, 12 + i * 1.f, 5, Hex(0xd080ff, 0.9f));
+        break;
+      case 12:
+        if (i < 6) {
+          c.Ring(cx, cy + 16, 26, 13, 3, Hex(0xff4040, 0.5f + 0.08f * i));
+          c.Line(cx, cy + 6, cx, cy + 26, 2, Hex(0xff4040));
+        } else {
+          const float t = (i - 5) / 5.f;
+          c.Rect(cx - 8, 0, cx + 8, cy + 16, Hex(0xffe0e0, 1 - 0.7f * t));
+          c.Glow(cx, cy + 16, 30, 16, Hex(0xff4040, 1 - 0.7f * t), true);
+        }
+        break;
+      case 13:
+        if (i < 6) {
+          c.Ellipse(cx, 8 + i * 8.f, 5, 9, Hex(0x80c8ff));
+        } else {
+          c.Ring(cx, cy + 20, 8 + (i - 6) * 5.f, 4 + (i - 6) * 2.5f, 2, Hex(0x80c8ff, 1 - (i - 6) / 5.f));
+        }
+        break;
+      case 14:
+        for (int k = 0; k < 3; ++k) {
+          const float x = cx - 16 + k * 16, y = cy + 10 - i * 6.f - k * 4;
+          c.Rect(x - 2, y - 7, x + 2, y + 7, Hex(0x60ff80, 1 - i * 0.15f));
+          c.Rect(x - 7, y - 2, x + 7, y + 2, Hex(0x60ff80, 1 - i * 0.15f));
+        }
+        break;
+      case 16:
+        if (i < 4 || i >= 12) {
+          c.Ring(cx, cy + 30, 40, 20, 3, kGold);
+          for (int k = 0; k < 4; ++k) {
+            const float a = k * 1.5708f + i * 0.4f;
+            c.Line(cx + std::cos(a) * 30, cy + 30 + std::sin(a) * 15, cx + std::cos(a) * 48, cy + 30 + std::sin(a) * 24, 3, kGold);
+          }
+        } else {
+          const float t = (i - 4) / 7.f;
+          c.Rect(cx - 14, 0, cx + 14, cy + 30, Hex(0xffd040, 0.9f - 0.6f * t));
+          c.Glow(cx, cy + 30, 50, 25, Hex(0xffd040, 1 - 0.5f * t), true);
+        }
+        break;
+      case 18: {
+        if (i <= 9) {
+          const float t = std::min(1.f, (i + 1) / 9.f);
+          c.Circle(cx, cy, 18 * t, Hex(0xff6030));
+        } else {
+          const bool up = i < 16;
+          const float dx = up ? 0.894f : -0.894f, dy = up ? -0.447f : 0.447f;
+          c.Circle(cx, cy, 18, Hex(0xff6030));
+          c.Circle(cx + dx * 8, cy + dy * 8, 6, Hex(0xffe0a0));
+          c.Line(cx - dx * 20, cy - dy * 20 - 6, cx - dx * 30, cy - dy * 30 - 6, 2, kWhite.Alpha(0.6f));
+          c.Circle(cx + std::cos(i * 1.f) * 12, cy + std::sin(i * 1.f) * 12, 3, kInk);
+        }
+        break;
+      }
+      default: {  // 19: beam segments along the down-left to up-right line
+        const int seg = i % 12, group = i / 12;
+        if (seg > 10) break;
+        const float width = seg < 3 ? 4.f + 3 * seg : seg < 5 ? 22.f : 22.f * (1 - (seg - 4) / 7.f);
+        const float x0 = group == 2 ? cx : cx - 64, y0 = group == 2 ? cy : cy + 32;
+        const float x1 = group == 1 ? cx : cx + 64, y1 = group == 1 ? cy : cy - 32;
+        c.Line(x0, y0, x1, y1, width + 10, Hex(0xc060ff, 0.5f));
+        c.Line(x0, y0, x1, y1, width, Hex(0xf0e0ff));
+        if (group > 0) c.Glow(cx, cy, 40, 40, Hex(0xc060ff), true);
+        break;
+      }
+    }
+  });
+}
+
 }  // namespace
 
 bool PaintEffect(const Entry& e, Canvas& c) {
@@ -280,6 +410,7 @@ bool PaintEffect(const Entry& e, Canvas& c) {
     case Look::FireBurst: FireBurst(e, c); return true;
     case Look::Pillar: Pillar(e, c); return true;
     case Look::OrbCells: OrbCells(e, c); return true;
+    case Look::EnemyAttack: EnemyAttack(e, c); return true;
     default: return false;
   }
 }
