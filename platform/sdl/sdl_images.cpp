@@ -344,7 +344,8 @@ unsigned Gfx_Color(int r, int g, int b) {
 
 int Gfx_SetTarget(int target) {
   if (target != GFX_SCREEN_BACK || S().renderer == nullptr) return -1;
-  return SDL_SetRenderTarget(S().renderer, nullptr) == 0 ? 0 : -1;
+  BindBackBuffer();
+  return 0;
 }
 
 int Gfx_FreeImage(int handle, int) {

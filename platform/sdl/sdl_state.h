@@ -112,6 +112,10 @@ struct State {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::string rendererName;
+  // When the window is not 1280 x 720 (full screen on another size) every draw goes
+  // to this picture of the logical screen, scaled once per frame at present:
+  // far cheaper than scaling each draw in software.
+  SDL_Texture* canvas = nullptr;
   Uint64 startTicks = 0;
   int virtualNowMs = 0;
   GameRandom random;
@@ -148,6 +152,9 @@ T* Get(int handle) {
 
 // Shared helpers between the operation files.
 int NowMs();
+// Draws go to the canvas when the window needs scaling, else to the window.
+void BindBackBuffer();
+void UpdateCanvas();
 // Lower case, "+" as "plus", spaces as "-": "M+ 1c black" names the file mplus-1c-black.ttf.
 std::string NormaliseFace(std::string_view name);
 void DropTextCache(int font);  // font -1 = every entry

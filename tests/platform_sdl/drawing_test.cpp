@@ -280,3 +280,27 @@ TEST_F(SdlTest, OpaqueAndEmptyPicturesFollowTheBlendLikeAnyOther) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SdlTest, ALargerWindowShowsTheSameLogicalPicture) {
+  WritePng("strip.png", 4, 1, {kRed, kGreen, kBlue, kWhite});
+  const int strip = Gfx_LoadImage("strip.png", 0);
+  for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{1366, 768}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(w);
+    sdl_backend::SetWindowSize(w, h);
+    Sys_ClearScreen();
+    Gfx_DrawBox(1270, 710, 1280, 720, Gfx_Color(255, 255, 255), 1);
+    Gfx_Draw(0, 0, strip, 0);
+    Grab();
+    ASSERT_EQ(width, 1280);
+    ASSERT_EQ(height, 720);
+    ExpectNear(At(1275, 715), {255, 255, 255});
+    ExpectNear(At(1269, 709), {0, 0, 0});
+    ExpectNear(At(0, 0), {255, 0, 0});
+    ExpectNear(At(3, 0), {255, 255, 255});
+    EXPECT_EQ(Sys_Present(), 0);
+  }
+}
+
+}  // namespace
