@@ -19,6 +19,8 @@
 namespace fs = std::filesystem;
 
 // Every allocation of the process is counted, so the floor test can show it makes none.
+// (GCC takes the malloc/free pair of a replaced operator new for a mismatch.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 std::atomic<long> allocations{0};
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);

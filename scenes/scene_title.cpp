@@ -79,7 +79,15 @@ void Scene_Title::finalise() {
 
 void Scene_Title::reload() { LoadResources(); }
 
-void Scene_Title::StopTitleMusic() { SoundBank::Instance().FadeBgmStep(0); }
+void Scene_Title::StopTitleMusic() {
+  // A one-step fade stops the track and leaves it at the settings' volume. Armed
+  // afresh each time: after backing out of NEWGAME with Enter and Escape together
+  // the music may be stopped twice, and a spent counter would leave it silenced.
+  SoundBank& bank = SoundBank::Instance();
+  bank.fadeCounter = 0;
+  bank.fadeLength = 1;
+  bank.FadeBgmStep(0);
+}
 
 void Scene_Title::update() {
   switch (state) {

@@ -67,8 +67,30 @@ std::string CacheKey(int font, const char* text) {
   return key;
 }
 
+// The M+ faces of this machine have no full-width Latin letters (U+FF01..U+FF5E, as
+// in "ＢＧＭ"); where the face lacks one, its ASCII twin is drawn instead of a box.
+std::string HalfWidthWhereMissing(TTF_Font* font, const char* text) {
+  std::string out;
+  for (const char* p = text; *p != '\0';) {
+    const auto b0 = static_cast<unsigned char>(p[0]);
+    if (b0 == 0xEF && p[1] != '\0' && p[2] != '\0') {
+      const auto b1 = static_cast<unsigned char>(p[1]);
+      const auto b2 = static_cast<unsigned char>(p[2]);
+      const Uint32 cp = ((b0 & 0x0Fu) << 12) | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
+      if (cp >= 0xFF01 && cp <= 0xFF5E && TTF_GlyphIsProvided32(font, cp) == 0) {
+        out += static_cast<char>(cp - 0xFEE0);
+        p += 3;
+        continue;
+      }
+    }
+    out += *p++;
+  }
+  return out;
+}
+
 SDL_Texture* RenderWhite(TTF_Font* font, const char* text, int* width, int* height) {
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255});
+  const std::string drawn = HalfWidthWhereMissing(font, text);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, drawn.c_str(), SDL_Color{255, 255, 255, 255});
   if (surface == nullptr) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(S().renderer, surface);
   if (width != nullptr) *width = surface->w;

@@ -5,7 +5,7 @@
 #
 #   frontend_e2e.sh TIVA DATA_DIR ARTIFACT_DIR
 #
-# Exit 0 = passed, 1 = failed, 77 = skipped (no data folder or X tools).
+# Exit 0 = passed, 1 = failed, 77 = skipped (no asset pack or X tools).
 set -uo pipefail
 
 tiva=$(realpath "$1")
@@ -16,7 +16,7 @@ for tool in Xvfb openbox xdotool import identify; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 [ -x "$tiva" ] || { echo "SKIP: no game at $tiva"; exit 77; }
-[ -d "$data/Font" ] || { echo "SKIP: no data folder at $data (build target data)"; exit 77; }
+[ -f "$data/Images/Title/title.png" ] || { echo "SKIP: no asset pack in $data (build target data)"; exit 77; }
 
 mkdir -p "$artifacts"
 work=$(mktemp -d)

@@ -5,7 +5,7 @@
 #
 #   frontend_replay.sh TIVA_REPLAY DATA_DIR SCRIPT ARTIFACT_DIR
 #
-# Exit 0 = passed, 1 = failed, 77 = skipped (no data folder).
+# Exit 0 = passed, 1 = failed, 77 = skipped (no asset pack).
 set -uo pipefail
 
 replay=$(realpath "$1")
@@ -13,7 +13,7 @@ data=$(realpath "$2")
 script=$(realpath "$3")
 artifacts=$(realpath -m "$4")
 
-[ -d "$data/Font" ] || { echo "SKIP: no data folder at $data (build target data)"; exit 77; }
+[ -f "$data/Images/Title/title.png" ] || { echo "SKIP: no asset pack in $data (build target data)"; exit 77; }
 command -v identify >/dev/null || { echo "SKIP: identify is not installed"; exit 77; }
 
 mkdir -p "$artifacts"

@@ -48,6 +48,16 @@ TEST_F(FontTest, FaceNamesPickTheirRegisteredFiles) {
   EXPECT_LT(mediumInk, one * 12);
 }
 
+TEST_F(FontTest, FullWidthLettersMissingFromTheFaceDrawAsTheirAsciiTwins) {
+  if (!InstallMplus()) GTEST_SKIP() << "fonts-mplus is not installed";
+  const int font = Font_Create("M+ 1c black", 50, 10, 2);
+  const int ascii = Ink(font, "BGM");
+  EXPECT_GT(ascii, 500);
+  EXPECT_EQ(Ink(font, "ＢＧＭ"), ascii);
+  // Mixed with Japanese text, which the face does have.
+  EXPECT_EQ(Ink(font, "その他ＢＧＭ"), Ink(font, "その他BGM"));
+}
+
 TEST_F(FontTest, UnknownFacesAndArialStillDrawText) {
   const int arial = Font_Create("Arial", 24, 3, 2);
   const int arialBold = Font_Create("Arial", 24, 9, 2);

@@ -210,6 +210,13 @@ TEST_F(TitleTest, EnterAndEscapeTogetherInNewGameBackOutWithTheMusicStopped) {
   EXPECT_EQ(headless::SoundVolume(Bgm0()), 127);  // stopped, back at the settings' level
   Run(title, 60);
   EXPECT_TRUE(changer.requests.empty());
+
+  // Starting the story after all stops the music a second time; it must not be left
+  // silenced for its next start.
+  Tap(title, {Key::Enter});
+  Tap(title, {Key::Enter});
+  EXPECT_EQ(title.Action(), TitleAction::StartStory);
+  EXPECT_EQ(headless::SoundVolume(Bgm0()), 127);
 }
 
 TEST_F(TitleTest, EscapeAloneInNewGameBacksOutWithTheMusicPlaying) {

@@ -1,0 +1,153 @@
+// Cost of the damage model and the hit displays on the real SDL backend (software
+// renderer, 1280 x 720, off screen), and of the attack-shape tests, with every
+// allocation of the process counted.
+//
+// Run from anywhere: the data folder is TIVA_ASSET_DIR, else ../data next to this program.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "app/platform.h"
+#include "chara/chara_common.h"
+#include "chara/combat_resources.h"
+#include "platform/sdl/sdl_backend.h"
+#include "world/area_mgr.h"
+
+namespace fs = std::filesystem;
+
+std::atomic<long> allocations{0};
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+float followX = 1536.0f;
+float followY = 1024.0f;
+
+bool StartPlatform() {
+  static bool started = false;
+  if (started) return true;
+  fs::path data;
+  if (const char* env = std::getenv("TIVA_ASSET_DIR")) {
+    data = env;
+  } else {
+    data = fs::canonical("/proc/self/exe").parent_path().parent_path() / "data";
+  }
+  if (chdir(data.c_str()) != 0) {
+    std::fprintf(stderr, "bench_chara_combat: no data folder at %s\n", data.c_str());
+    return false;
+  }
+  sdl_backend::Options options;
+  options.offscreen = true;
+  options.virtualClock = true;
+  options.seed = 1;
+  sdl_backend::Configure(options);
+  Sys_SetScreenMode(1280, 720, 16, 60);
+  started = Sys_SetWindowed(1) == 0 && Sys_Init() == 0 && Gfx_SetTarget(GFX_SCREEN_BACK) == 0;
+  if (!started) return false;
+  LoadCombatSounds();
+  LoadCombatImages();
+  PopupFont = Font_Create("Arial", 20, 10, 3, -1, 1);
+  CurrentAreaId = 3;  // never blocks
+  CameraTargetX = &followX;
+  CameraTargetY = &followY;
+  AreaWidth = 3072;
+  AreaHeight = 2048;
+  return true;
+}
+
+class Target : public CharaCommon {
+ public:
+  Target(float x, float y) {
+    posX = x;
+    posY = y;
+    hp = maxHp = 1 << 30;
+    footOffset = 30;
+    popupHeight = 80;
+    for (int i = 0; i < 8; ++i) AddBodyPoint(i * 4 - 16, i * 3 - 12);
+  }
+};
+
+// A battle frame: each enemy takes a hit with a spark every `period` frames, ticks, and
+// draws its sparks and numbers. After the warm-up the lists have their full size.
+void BM_HitFrame(benchmark::State& state) {
+  if (!StartPlatform()) return state.SkipWithError("no platform");
+  const int count = static_cast<int>(state.range(0));
+  const int period = static_cast<int>(state.range(1));
+  std::vector<std::unique_ptr<Target>> enemies;
+  for (int i = 0; i < count; ++i) {
+    enemies.push_back(std::make_unique<Target>(1200.0f + (i % 5) * 60.0f, 800.0f + (i / 5) * 60.0f));
+  }
+  int frame = 0;
+  auto runFrame = [&] {
+    Sys_ClearScreen();
+    for (size_t i = 0; i < enemies.size(); ++i) {
+      auto& e = enemies[i];
+      if ((frame + static_cast<int>(i)) % period == 0) {
+        e->TakeHit(123, frame % 4, HitKind::Normal, 1 + frame % 15, nullptr);
+      }
+      e->CommonTick(false);
+      e->ApplyTint();
+      Gfx_SetTint(255, 255, 255);
+      e->DrawHitEffects();
+      e->DrawPopups(1);
+    }
+    Sys_Present();
+    ++frame;
+  };
+  for (int i = 0; i < 120; ++i) runFrame();
+  const long before = allocations.load();
+  for (auto _ : state) runFrame();
+  state.counters["allocations/frame"] = benchmark::Counter(
+      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+  state.counters["popups"] = static_cast<double>(enemies[0]->popups.size());
+}
+BENCHMARK(BM_HitFrame)->Args({1, 1})->Args({20, 1})->Args({20, 6})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The damage model on a path that appends nothing: it must not allocate.
+void BM_TakeHitNoDisplay(benchmark::State& state) {
+  Target target(1000.0f, 1000.0f);
+  target.lastStandArmed = true;
+  const long before = allocations.load();
+  for (auto _ : state) {
+    target.TakeHit(-5, 1, HitKind::Normal, 1, nullptr);  // ignored but for last stand
+    target.CommonTick(true);
+    benchmark::DoNotOptimize(target.hp);
+  }
+  state.counters["allocations"] = static_cast<double>(allocations.load() - before);
+}
+BENCHMARK(BM_TakeHitNoDisplay);
+
+void BM_AttackShapes(benchmark::State& state) {
+  Target target(1000.0f, 1000.0f);
+  float x = 900.0f;
+  int hits = 0;
+  const long before = allocations.load();
+  for (auto _ : state) {
+    x += 1.5f;
+    if (x > 1100.0f) x = 900.0f;
+    hits += target.HitCircle(x, 1000.0f, 20.0f) ? 1 : 0;
+    hits += target.HitEllipse(x, 1000.0f, 16, 32) ? 1 : 0;
+    hits += target.OutsideEllipse(x, 1000.0f, 45, 90) ? 1 : 0;
+    hits += target.HitBand(x, 1000.0f, hits & 7, 24) ? 1 : 0;
+    benchmark::DoNotOptimize(hits);
+  }
+  state.counters["allocations"] = static_cast<double>(allocations.load() - before);
+}
+BENCHMARK(BM_AttackShapes);
+
+}  // namespace
+
+BENCHMARK_MAIN();

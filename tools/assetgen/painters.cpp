@@ -1,0 +1,9 @@
+#include "tools/assetgen/painters.h"
+
+namespace assetpack {
+
+bool Paint(const Entry& e, Canvas& c) {
+  return PaintScreen(e, c) || PaintArea(e, c) || PaintCharacter(e, c) || PaintEffect(e, c);
+}
+
+}  // namespace assetpack
