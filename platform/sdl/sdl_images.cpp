@@ -285,7 +285,12 @@ int Gfx_DrawLineSmooth(float x1, float y1, float x2, float y2, unsigned colour, 
   if (s.renderer == nullptr) return -1;
   const float dx = x2 - x1, dy = y2 - y1;
   const float length = std::sqrt(dx * dx + dy * dy);
-  if (length <= 0.0f) return 0;
+  // Nothing to draw, or ends no screen could show (the rasteriser's fixed point would overflow).
+  constexpr float kFar = 1.0e6f;
+  if (!(length > 0.0f) || !std::isfinite(length) || !std::isfinite(thickness) || std::fabs(x1) > kFar ||
+      std::fabs(y1) > kFar || std::fabs(x2) > kFar || std::fabs(y2) > kFar || thickness > kFar) {
+    return 0;
+  }
   // A solid core and a one-pixel ramp to transparent on each side: the smooth edge.
   const float nx = -dy / length, ny = dx / length;
   const float half = std::max(thickness, 1.0f) / 2.0f;

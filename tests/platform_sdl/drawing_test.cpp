@@ -193,6 +193,16 @@ TEST_F(SdlTest, SmoothLineHasASolidCoreAndSoftEdges) {
   }
   EXPECT_TRUE(partial);
   EXPECT_GT(LitPixels(195, 345, 205, 355), 0);
+
+  // Degenerate lines draw nothing and break nothing.
+  Sys_ClearScreen();
+  const float nan = std::nanf("");
+  Gfx_DrawLineSmooth(10.0f, 10.0f, 10.0f, 10.0f, Gfx_Color(255, 255, 255), 3.0f);
+  Gfx_DrawLineSmooth(nan, 10.0f, 100.0f, 10.0f, Gfx_Color(255, 255, 255), 3.0f);
+  Gfx_DrawLineSmooth(10.0f, 10.0f, 100.0f, 10.0f, Gfx_Color(255, 255, 255), nan);
+  Gfx_DrawLineSmooth(-3.0e9f, 10.0f, 3.0e9f, 700.0f, Gfx_Color(255, 255, 255), 2.0f);
+  Grab();
+  EXPECT_EQ(LitPixels(0, 0, 1280, 720), 0);
 }
 
 }  // namespace
