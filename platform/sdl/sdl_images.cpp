@@ -253,6 +253,13 @@ int Gfx_DrawRotated(int cx, int cy, double scale, double angle, int image, int t
   if (i == nullptr) return -1;
   const float w = static_cast<float>(i->cell.w * scale);
   const float h = static_cast<float>(i->cell.h * scale);
+  // Software rotation works on a copy the size of the result; a runaway scale must
+  // not ask for gigabytes.
+  constexpr float kLargestRotated = 4096.0f * 4096.0f;
+  if (!std::isfinite(w) || !std::isfinite(h) || !std::isfinite(angle) ||
+      (angle != 0.0 && std::fabs(w * h) > kLargestRotated)) {
+    return 0;
+  }
   const SDL_FRect dst{cx - w / 2.0f, cy - h / 2.0f, w, h};
   constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
   return DrawRect(i, transparent, i->cell, dst, angle * kDegreesPerRadian, mirror != 0);

@@ -136,6 +136,14 @@ TEST_F(SdlTest, MirroredRotatedAndPartialDrawsPlaceEachPixel) {
   ExpectNear(At(32, 0), {0, 255, 0});
   ExpectNear(At(40, 0), {0, 0, 255});
   ExpectNear(At(41, 0), {0, 255, 0});
+
+  // Runaway scales and angles draw nothing rather than exhaust memory.
+  Sys_ClearScreen();
+  EXPECT_EQ(Gfx_DrawRotated(640, 360, 1.0e7, 0.5, strip, 0, 0), 0);
+  EXPECT_EQ(Gfx_DrawRotated(640, 360, std::nan(""), 0.0, strip, 0, 0), 0);
+  EXPECT_EQ(Gfx_DrawRotated(640, 360, 1.0, std::nan(""), strip, 0, 0), 0);
+  Grab();
+  EXPECT_EQ(LitPixels(0, 0, 1280, 720), 0);
 }
 
 TEST_F(SdlTest, CellsAreCutRowByRow) {
