@@ -17,6 +17,9 @@ if(TARGET tiva AND TARGET tiva-replay)
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../e2e/replay_determinism.sh
             $<TARGET_FILE:tiva-replay> ${CMAKE_BINARY_DIR}/data)
   set_tests_properties(e2e.replay_is_deterministic PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  add_test(NAME e2e.replay_tool_answers
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../e2e/replay_tool.sh $<TARGET_FILE:tiva-replay> ${CMAKE_BINARY_DIR}/data)
+  set_tests_properties(e2e.replay_tool_answers PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
 
   find_package(X11)
   if(X11_FOUND)
