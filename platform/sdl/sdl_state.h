@@ -74,6 +74,7 @@ struct FontData {
   TTF_Font* fill = nullptr;
   TTF_Font* edge = nullptr;  // outlined copy, outlined fonts only
   int edgeSize = 0;
+  int lift = 0;  // pixels the text moves up so its baseline sits where the game expects
   ~FontData();
 };
 
