@@ -30,6 +30,9 @@ void SetScriptedKey(int key, bool down);
 std::vector<uint32_t> ReadBackBuffer(int* width, int* height);
 bool SaveBackBufferPng(const std::string& path);
 
+// What a larger full screen or a user's resize does to the window; for tests.
+void SetWindowSize(int width, int height);
+
 // Introspection for tests.
 std::string RendererName();
 bool AudioIsDummy();

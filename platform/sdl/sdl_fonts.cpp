@@ -1,5 +1,6 @@
 // Fonts by face name, anti-aliased and outlined text, and the cache that keeps each
 // drawn string's texture so a string shown every frame is rasterised once.
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +24,10 @@ namespace {
 constexpr int kDefaultSize = 16;
 constexpr int kDefaultEdge = 1;
 constexpr int kBoldThickness = 7;
+// The game's layouts place a size-n font's baseline about 0.86 n below the text's y,
+// as with the M+ 1c faces they were made for. Today's M+ files carry a tall ascent for
+// accents, which would push every text a third of its size too low.
+constexpr float kBaselineRatio = 0.86f;
 // Entries not drawn for this many frames give their textures back.
 constexpr uint64_t kTextKeepFrames = 120;
 constexpr size_t kTextCacheLimit = 4096;
@@ -130,6 +135,7 @@ int DrawText(int x, int y, const char* text, unsigned colour, int handle, unsign
   if (*text == '\0') return 0;
   CachedText* t = Lookup(handle, *font->data, text);
   if (t == nullptr) return -1;
+  y -= font->data->lift;
   const auto r = [](unsigned c) { return static_cast<Uint8>((c >> 16) & 0xFF); };
   const auto g = [](unsigned c) { return static_cast<Uint8>((c >> 8) & 0xFF); };
   const auto b = [](unsigned c) { return static_cast<Uint8>(c & 0xFF); };
@@ -204,6 +210,7 @@ int Font_Create(const char* face, int size, int thickness, int type, int, int ed
   data->fileBytes = bytes;
   data->fill = OpenSized(bytes, px);
   if (data->fill == nullptr) return -1;
+  data->lift = std::max(0, TTF_FontAscent(data->fill) - static_cast<int>(px * kBaselineRatio + 0.5f));
   if (italic != 0) TTF_SetFontStyle(data->fill, TTF_STYLE_ITALIC);
   // Odd types carry an edge (1, 3 and the finer anti-aliased variants 0x13, 0x23).
   if ((type & 1) != 0) {

@@ -31,6 +31,63 @@ SDL_Surface* LoadSurface(const std::string& path) {
   return argb;
 }
 
+// Fills fullyOpaque and the visible bands from the picture's alpha.
+void Analyse(SDL_Surface* surface, Sheet& sheet) {
+  const int w = surface->w, h = surface->h;
+  const int tilesX = (w + kVisibleTile - 1) / kVisibleTile;
+  const int tilesY = (h + kVisibleTile - 1) / kVisibleTile;
+  std::vector<uint8_t> tiles(static_cast<size_t>(tilesX) * tilesY, 0);
+  bool opaque = true;
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    uint8_t* tileRow = &tiles[static_cast<size_t>(y / kVisibleTile) * tilesX];
+    for (int x = 0; x < w; ++x) {
+      const Uint32 alpha = row[x] >> 24;
+      opaque = opaque && alpha == 255;
+      if (alpha != 0) tileRow[x / kVisibleTile] = 1;
+    }
+  }
+  sheet.fullyOpaque = opaque;
+  sheet.visible.clear();
+  for (int ty = 0; ty < tilesY; ++ty) {
+    std::vector<std::pair<int, int>> runs;
+    for (int tx = 0; tx < tilesX; ++tx) {
+      if (tiles[static_cast<size_t>(ty) * tilesX + tx] == 0) continue;
+      const int x0 = tx * kVisibleTile, x1 = std::min(x0 + kVisibleTile, w);
+      if (!runs.empty() && runs.back().second == x0) {
+        runs.back().second = x1;
+      } else {
+        runs.emplace_back(x0, x1);
+      }
+    }
+    const int y0 = ty * kVisibleTile, y1 = std::min(y0 + kVisibleTile, h);
+    if (runs.empty()) continue;
+    // Rows of tiles alike merge into one band: fewer, larger copies.
+    if (!sheet.visible.empty() && sheet.visible.back().y1 == y0 && sheet.visible.back().runs == runs) {
+      sheet.visible.back().y1 = y1;
+    } else {
+      sheet.visible.push_back(VisibleBand{y0, y1, std::move(runs)});
+    }
+  }
+}
+
+// The window's pixel format without alpha: copies into the screen are then plain copies.
+Uint32 OpaqueFormat() {
+  const Uint32 fallback = SDL_PIXELFORMAT_RGB888;
+  const Uint32 format = S().window != nullptr ? SDL_GetWindowPixelFormat(S().window) : fallback;
+  const bool usable = format != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_ALPHA(format) &&
+                      SDL_BYTESPERPIXEL(format) == 4;
+  return usable ? format : fallback;
+}
+
+SDL_Texture* MakeOpaqueTexture(SDL_Surface* argb) {
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(argb, OpaqueFormat(), 0);
+  if (converted == nullptr) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(S().renderer, converted);
+  SDL_FreeSurface(converted);
+  return texture;
+}
+
 std::shared_ptr<Sheet> LoadSheet(const char* path) {
   if (S().renderer == nullptr || path == nullptr) return nullptr;
   SDL_Surface* surface = LoadSurface(path);
@@ -39,34 +96,25 @@ std::shared_ptr<Sheet> LoadSheet(const char* path) {
   sheet->path = path;
   sheet->width = surface->w;
   sheet->height = surface->h;
-  sheet->texture = SDL_CreateTextureFromSurface(S().renderer, surface);
+  Analyse(surface, *sheet);
+  if (sheet->fullyOpaque) {
+    sheet->opaque = MakeOpaqueTexture(surface);
+  } else {
+    sheet->texture = SDL_CreateTextureFromSurface(S().renderer, surface);
+  }
   SDL_FreeSurface(surface);
-  if (sheet->texture == nullptr) return nullptr;
+  if (sheet->texture == nullptr && sheet->opaque == nullptr) return nullptr;
   return sheet;
 }
 
 SDL_Texture* OpaqueTexture(Sheet& sheet) {
   if (sheet.opaque != nullptr) return sheet.opaque;
+  // Made again from the file: keeping every picture's pixels around would double memory.
   SDL_Surface* surface = LoadSurface(sheet.path);
   if (surface == nullptr) return sheet.texture;
-  SDL_LockSurface(surface);
-  for (int y = 0; y < surface->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) row[x] |= 0xFF000000u;
-  }
-  SDL_UnlockSurface(surface);
-  sheet.opaque = SDL_CreateTextureFromSurface(S().renderer, surface);
+  sheet.opaque = MakeOpaqueTexture(surface);
   SDL_FreeSurface(surface);
   return sheet.opaque != nullptr ? sheet.opaque : sheet.texture;
-}
-
-// The texture to draw an image with under the current blend, with its state applied.
-SDL_Texture* PrepareImage(Image& image, int transparent) {
-  const bool ownAlpha = transparent != 0;
-  SDL_Texture* texture =
-      ownAlpha || S().blendMode == 0 ? image.sheet->texture : OpaqueTexture(*image.sheet);
-  ApplyTextureState(texture, ownAlpha);
-  return texture;
 }
 
 Uint8 Scale(int value, Uint8 by) { return static_cast<Uint8>(value * by / 255); }
@@ -89,10 +137,43 @@ void ApplyDrawColour(unsigned colour, Uint8 alphaForOpaque) {
                          Scale(colour & 0xFF, s.tintB), alpha);
 }
 
-int DrawRect(Image* image, int transparent, const SDL_Rect& src, const SDL_FRect& dst, double degrees,
-             bool mirror) {
+// Copies only the visible parts of src; the picture is the same as one copy of it.
+int DrawVisible(const Sheet& sheet, SDL_Texture* texture, const SDL_Rect& src, float dx, float dy, bool mirror) {
+  for (const VisibleBand& band : sheet.visible) {
+    if (band.y1 <= src.y) continue;
+    if (band.y0 >= src.y + src.h) break;
+    const int y0 = std::max(band.y0, src.y), y1 = std::min(band.y1, src.y + src.h);
+    for (const auto& [runX0, runX1] : band.runs) {
+      const int x0 = std::max(runX0, src.x), x1 = std::min(runX1, src.x + src.w);
+      if (x1 <= x0) continue;
+      const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
+      const float px = mirror ? dx + float(src.x + src.w - x1) : dx + float(x0 - src.x);
+      const SDL_FRect to{px, dy + float(y0 - src.y), float(part.w), float(part.h)};
+      if (mirror) {
+        SDL_RenderCopyExF(S().renderer, texture, &part, &to, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+      } else {
+        SDL_RenderCopyF(S().renderer, texture, &part, &to);
+      }
+    }
+  }
+  return 0;
+}
+
+int DrawRect(Image* image, int transparent, const SDL_Rect& src, SDL_FRect dst, double degrees, bool mirror) {
   if (image == nullptr || S().renderer == nullptr) return -1;
-  SDL_Texture* texture = PrepareImage(*image, transparent);
+  Sheet& sheet = *image->sheet;
+  const bool ownAlpha = transparent != 0 && !sheet.fullyOpaque;
+  SDL_Texture* texture = ownAlpha ? sheet.texture : OpaqueTexture(sheet);
+  if (texture == nullptr) return -1;
+  ApplyTextureState(texture, ownAlpha);
+  if (degrees == 0.0 && dst.w == float(src.w) && dst.h == float(src.h)) {
+    // Whole pixels, so that the parts of a split copy line up exactly.
+    dst.x = std::floor(dst.x);
+    dst.y = std::floor(dst.y);
+    if (ownAlpha && src.w * src.h >= 4 * kVisibleTile * kVisibleTile) {
+      return DrawVisible(sheet, texture, src, dst.x, dst.y, mirror);
+    }
+  }
   if (degrees == 0.0 && !mirror) return SDL_RenderCopyF(S().renderer, texture, &src, &dst);
   return SDL_RenderCopyExF(S().renderer, texture, &src, &dst, degrees, nullptr,
                            mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
@@ -172,6 +253,13 @@ int Gfx_DrawRotated(int cx, int cy, double scale, double angle, int image, int t
   if (i == nullptr) return -1;
   const float w = static_cast<float>(i->cell.w * scale);
   const float h = static_cast<float>(i->cell.h * scale);
+  // Software rotation works on a copy the size of the result; a runaway scale must
+  // not ask for gigabytes.
+  constexpr float kLargestRotated = 4096.0f * 4096.0f;
+  if (!std::isfinite(w) || !std::isfinite(h) || !std::isfinite(angle) ||
+      (angle != 0.0 && std::fabs(w * h) > kLargestRotated)) {
+    return 0;
+  }
   const SDL_FRect dst{cx - w / 2.0f, cy - h / 2.0f, w, h};
   constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
   return DrawRect(i, transparent, i->cell, dst, angle * kDegreesPerRadian, mirror != 0);
@@ -204,7 +292,12 @@ int Gfx_DrawLineSmooth(float x1, float y1, float x2, float y2, unsigned colour, 
   if (s.renderer == nullptr) return -1;
   const float dx = x2 - x1, dy = y2 - y1;
   const float length = std::sqrt(dx * dx + dy * dy);
-  if (length <= 0.0f) return 0;
+  // Nothing to draw, or ends no screen could show (the rasteriser's fixed point would overflow).
+  constexpr float kFar = 1.0e6f;
+  if (!(length > 0.0f) || !std::isfinite(length) || !std::isfinite(thickness) || std::fabs(x1) > kFar ||
+      std::fabs(y1) > kFar || std::fabs(x2) > kFar || std::fabs(y2) > kFar || thickness > kFar) {
+    return 0;
+  }
   // A solid core and a one-pixel ramp to transparent on each side: the smooth edge.
   const float nx = -dy / length, ny = dx / length;
   const float half = std::max(thickness, 1.0f) / 2.0f;
@@ -263,7 +356,8 @@ unsigned Gfx_Color(int r, int g, int b) {
 
 int Gfx_SetTarget(int target) {
   if (target != GFX_SCREEN_BACK || S().renderer == nullptr) return -1;
-  return SDL_SetRenderTarget(S().renderer, nullptr) == 0 ? 0 : -1;
+  BindBackBuffer();
+  return 0;
 }
 
 int Gfx_FreeImage(int handle, int) {

@@ -10,6 +10,7 @@
 
 #include "app/platform.h"
 #include "platform/common/asset_files.h"
+#include "platform/sdl/ogg_probe.h"
 #include "platform/sdl/sdl_state.h"
 
 namespace sdl_backend {
@@ -69,6 +70,22 @@ int StartChannel(Mix_Chunk* chunk, bool loop) {
 
 }  // namespace
 
+bool Decode(SoundData& data) {
+  if (data.chunk != nullptr) return true;
+  if (data.failed) return false;
+  SDL_RWops* rw = SDL_RWFromConstMem(data.encoded.data(), static_cast<int>(data.encoded.size()));
+  data.chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  data.failed = data.chunk == nullptr;
+  std::vector<uint8_t>().swap(data.encoded);
+  if (data.chunk != nullptr) {
+    const long long frames = data.chunk->alen / S().audioBytesPerFrame;
+    const int decodedMs = static_cast<int>(frames * 1000 / S().audioFrequency);
+    // The header's length serves the virtual clock from the start; keep it.
+    if (data.lengthMs == 0) data.lengthMs = decodedMs;
+  }
+  return data.chunk != nullptr;
+}
+
 bool OpenAudio() {
   State& s = S();
   const bool userChose = std::getenv("SDL_AUDIODRIVER") != nullptr;
@@ -124,13 +141,14 @@ int Snd_Load(const char* path, int, int) {
   if (!s.audioOpen || path == nullptr) return -1;
   auto bytes = asset_files::Read(path);
   if (!bytes || bytes->empty()) return -1;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-  Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-  if (chunk == nullptr) return -1;
   auto data = std::make_shared<SoundData>();
-  data->chunk = chunk;
-  const long long frames = chunk->alen / s.audioBytesPerFrame;
-  data->lengthMs = static_cast<int>(frames * 1000 / s.audioFrequency);
+  if (auto lengthMs = OggLengthMs(*bytes)) {
+    data->lengthMs = *lengthMs;
+    data->encoded = std::move(*bytes);
+  } else {
+    data->encoded = std::move(*bytes);
+    if (!Decode(*data)) return -1;
+  }
   return s.handles.Add(Sound{std::move(data)});
 }
 
@@ -149,6 +167,7 @@ int Snd_Play(int sound, int type, int fromStart) {
     Mix_HaltChannel(s->channel);
     S().channelOwner[s->channel] = -1;
   }
+  if (!Decode(*s->data)) return -1;
   const int channel = StartChannel(s->data->chunk, loop);
   if (channel < 0) return -1;
   Mix_Volume(channel, MixerVolume(s->volume));

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -19,15 +20,28 @@
 
 namespace sdl_backend {
 
+// Where a picture has visible pixels: bands of rows, each with the column runs that
+// hold a pixel of non-zero alpha, in tiles of kVisibleTile pixels. Drawing with the
+// picture's own alpha skips everything else, which matters for the game's many
+// full-screen overlays that are mostly empty.
+struct VisibleBand {
+  int y0 = 0, y1 = 0;
+  std::vector<std::pair<int, int>> runs;  // [x0, x1)
+};
+constexpr int kVisibleTile = 32;
+
 // A decoded picture; an image and all cells cut from it share one.
 struct Sheet {
   std::string path;
+  // With its alpha channel; none when every pixel is opaque.
   SDL_Texture* texture = nullptr;
-  // The same pixels with alpha forced to 255, made on first use: drawing without
-  // transparency under an alpha or additive blend ignores the picture's own alpha.
+  // The same pixels without alpha, made on first use: drawing without transparency
+  // ignores the picture's own alpha, and opaque pictures copy fastest this way.
   SDL_Texture* opaque = nullptr;
   int width = 0;
   int height = 0;
+  bool fullyOpaque = false;
+  std::vector<VisibleBand> visible;
   ~Sheet();
 };
 
@@ -36,8 +50,12 @@ struct Image {
   SDL_Rect cell{};  // the part of the sheet this handle shows
 };
 
+// Ogg files stay compressed until first played: the game loads every music track
+// at the title, and decoded they would take many times the memory and start-up time.
 struct SoundData {
+  std::vector<uint8_t> encoded;  // until decoded
   Mix_Chunk* chunk = nullptr;
+  bool failed = false;
   int lengthMs = 0;
   ~SoundData();
 };
@@ -56,6 +74,7 @@ struct FontData {
   TTF_Font* fill = nullptr;
   TTF_Font* edge = nullptr;  // outlined copy, outlined fonts only
   int edgeSize = 0;
+  int lift = 0;  // pixels the text moves up so its baseline sits where the game expects
   ~FontData();
 };
 
@@ -94,6 +113,10 @@ struct State {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::string rendererName;
+  // When the window is not 1280 x 720 (full screen on another size) every draw goes
+  // to this picture of the logical screen, scaled once per frame at present:
+  // far cheaper than scaling each draw in software.
+  SDL_Texture* canvas = nullptr;
   Uint64 startTicks = 0;
   int virtualNowMs = 0;
   GameRandom random;
@@ -130,6 +153,9 @@ T* Get(int handle) {
 
 // Shared helpers between the operation files.
 int NowMs();
+// Draws go to the canvas when the window needs scaling, else to the window.
+void BindBackBuffer();
+void UpdateCanvas();
 // Lower case, "+" as "plus", spaces as "-": "M+ 1c black" names the file mplus-1c-black.ttf.
 std::string NormaliseFace(std::string_view name);
 void DropTextCache(int font);  // font -1 = every entry
@@ -137,6 +163,8 @@ void ExpireTextCache();
 void FreeImagesAndFonts();
 void StopAllSounds();
 bool OpenAudio();
+// Decodes a sound on first need; false when its data is not a sound after all.
+bool Decode(SoundData& data);
 void CloseAudio();
 // Blend mode, alpha and tint for drawing a texture; useOwnAlpha false = opaque picture.
 void ApplyTextureState(SDL_Texture* texture, bool useOwnAlpha, Uint8 r = 255, Uint8 g = 255,

@@ -22,6 +22,28 @@ State& S() {
   return state;
 }
 
+void UpdateCanvas() {
+  State& s = S();
+  if (s.renderer == nullptr) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSizeInPixels(s.window, &w, &h);
+  const bool scaled = w != s.screenWidth || h != s.screenHeight;
+  if (scaled && s.canvas == nullptr) {
+    Uint32 format = SDL_GetWindowPixelFormat(s.window);
+    if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_RGB888;
+    s.canvas = SDL_CreateTexture(s.renderer, format, SDL_TEXTUREACCESS_TARGET, s.screenWidth, s.screenHeight);
+  } else if (!scaled && s.canvas != nullptr) {
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    SDL_DestroyTexture(s.canvas);
+    s.canvas = nullptr;
+  }
+}
+
+void BindBackBuffer() {
+  State& s = S();
+  if (s.renderer != nullptr && SDL_GetRenderTarget(s.renderer) != s.canvas) SDL_SetRenderTarget(s.renderer, s.canvas);
+}
+
 int NowMs() {
   if (S().options.virtualClock) return S().virtualNowMs;
   return static_cast<int>(SDL_GetTicks64() - S().startTicks);
@@ -129,6 +151,7 @@ void DrainEvents() {
       case SDL_WINDOWEVENT:
         // Releases that happen while another window has the focus never reach us.
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) std::memset(s.keyDown, 0, sizeof s.keyDown);
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateCanvas();
         break;
       default:
         break;
@@ -149,8 +172,9 @@ std::vector<uint32_t> ReadBackBuffer(int* width, int* height) {
   *width = 0;
   *height = 0;
   if (S().renderer == nullptr) return {};
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(S().renderer, &w, &h);
+  int w = S().screenWidth, h = S().screenHeight;
+  BindBackBuffer();
+  if (S().canvas == nullptr) SDL_GetRendererOutputSize(S().renderer, &w, &h);
   std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
   if (SDL_RenderReadPixels(S().renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) return {};
   // The screen has no transparency; opaque copies may have left source alpha behind.
@@ -170,6 +194,12 @@ bool SaveBackBufferPng(const std::string& path) {
   const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
   SDL_FreeSurface(surface);
   return ok;
+}
+
+void SetWindowSize(int width, int height) {
+  if (S().window == nullptr) return;
+  SDL_SetWindowSize(S().window, width, height);
+  UpdateCanvas();
 }
 
 std::string RendererName() { return S().rendererName; }
@@ -221,6 +251,7 @@ int Sys_SetWindowed(int windowed) {
       SDL_SetWindowSize(s.window, s.screenWidth, s.screenHeight);
       SDL_SetWindowPosition(s.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
+    UpdateCanvas();
   }
   return 0;
 }
@@ -274,6 +305,8 @@ int Sys_Init() {
   s.rendererName = info.name;
   // Letterboxed scaling of the fixed 1280 x 720 picture to whatever the window is.
   SDL_RenderSetLogicalSize(s.renderer, s.screenWidth, s.screenHeight);
+  UpdateCanvas();
+  BindBackBuffer();
 
   OpenAudio();
   s.startTicks = SDL_GetTicks64();
@@ -298,6 +331,8 @@ int Sys_End() {
   s.handles.Clear();  // numbers keep counting, so old handles stay dead
   s.defaultFont = -1;
   CloseAudio();
+  if (s.canvas != nullptr) SDL_DestroyTexture(s.canvas);
+  s.canvas = nullptr;
   SDL_DestroyRenderer(s.renderer);
   SDL_DestroyWindow(s.window);
   s.renderer = nullptr;
@@ -313,7 +348,18 @@ int Sys_End() {
 int Sys_Present() {
   State& s = S();
   if (!s.initialised) return -1;
-  SDL_RenderPresent(s.renderer);
+  if (s.canvas != nullptr) {
+    // One scaled, letterboxed copy of the finished picture.
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    SDL_SetTextureBlendMode(s.canvas, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(s.renderer, s.canvas, nullptr, nullptr);
+    SDL_RenderPresent(s.renderer);
+    SDL_SetRenderTarget(s.renderer, s.canvas);
+  } else {
+    SDL_RenderPresent(s.renderer);
+  }
   ++s.frame;
   ExpireTextCache();
   return s.closeRequested ? -1 : 0;
@@ -328,6 +374,7 @@ int Sys_ProcessMessages() {
 int Sys_ClearScreen() {
   State& s = S();
   if (!s.initialised) return -1;
+  BindBackBuffer();
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
   SDL_RenderClear(s.renderer);

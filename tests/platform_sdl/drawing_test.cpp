@@ -136,6 +136,14 @@ TEST_F(SdlTest, MirroredRotatedAndPartialDrawsPlaceEachPixel) {
   ExpectNear(At(32, 0), {0, 255, 0});
   ExpectNear(At(40, 0), {0, 0, 255});
   ExpectNear(At(41, 0), {0, 255, 0});
+
+  // Runaway scales and angles draw nothing rather than exhaust memory.
+  Sys_ClearScreen();
+  EXPECT_EQ(Gfx_DrawRotated(640, 360, 1.0e7, 0.5, strip, 0, 0), 0);
+  EXPECT_EQ(Gfx_DrawRotated(640, 360, std::nan(""), 0.0, strip, 0, 0), 0);
+  EXPECT_EQ(Gfx_DrawRotated(640, 360, 1.0, std::nan(""), strip, 0, 0), 0);
+  Grab();
+  EXPECT_EQ(LitPixels(0, 0, 1280, 720), 0);
 }
 
 TEST_F(SdlTest, CellsAreCutRowByRow) {
@@ -193,6 +201,124 @@ TEST_F(SdlTest, SmoothLineHasASolidCoreAndSoftEdges) {
   }
   EXPECT_TRUE(partial);
   EXPECT_GT(LitPixels(195, 345, 205, 355), 0);
+
+  // Degenerate lines draw nothing and break nothing.
+  Sys_ClearScreen();
+  const float nan = std::nanf("");
+  Gfx_DrawLineSmooth(10.0f, 10.0f, 10.0f, 10.0f, Gfx_Color(255, 255, 255), 3.0f);
+  Gfx_DrawLineSmooth(nan, 10.0f, 100.0f, 10.0f, Gfx_Color(255, 255, 255), 3.0f);
+  Gfx_DrawLineSmooth(10.0f, 10.0f, 100.0f, 10.0f, Gfx_Color(255, 255, 255), nan);
+  Gfx_DrawLineSmooth(-3.0e9f, 10.0f, 3.0e9f, 700.0f, Gfx_Color(255, 255, 255), 2.0f);
+  Grab();
+  EXPECT_EQ(LitPixels(0, 0, 1280, 720), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A mostly empty 200 x 100 picture with scattered dots of colour and a half-transparent
+// bar, so that copies split into visible tiles must still place every pixel.
+std::vector<uint32_t> SparsePicture() {
+  std::vector<uint32_t> p(200 * 100, 0x00000000);
+  for (int i = 0; i < 40; ++i) {
+    const int x = (i * 37) % 200, y = (i * 53) % 100;
+    p[y * 200 + x] = 0xFF000000u | (static_cast<uint32_t>(40 + i * 5) << 16) | (static_cast<uint32_t>(i * 6) << 8) | 200;
+  }
+  for (int x = 60; x < 140; ++x) p[70 * 200 + x] = 0x80FFFFFF;
+  p[0] = 0xFFFF0000;
+  p[199] = 0xFF00FF00;
+  p[99 * 200] = 0xFF0000FF;
+  return p;
+}
+
+Rgb OverBlack(uint32_t argb) {
+  const int a = static_cast<int>(argb >> 24);
+  return {static_cast<int>((argb >> 16) & 0xFF) * a / 255, static_cast<int>((argb >> 8) & 0xFF) * a / 255,
+          static_cast<int>(argb & 0xFF) * a / 255};
+}
+
+TEST_F(SdlTest, SparsePicturesLandPixelForPixelHoweverTheyAreCut) {
+  const std::vector<uint32_t> picture = SparsePicture();
+  WritePng("sparse.png", 200, 100, picture);
+  const int image = Gfx_LoadImage("sparse.png", 0);
+  ASSERT_GE(image, 0);
+  Gfx_Draw(10, 10, image, 1);
+  Gfx_DrawMirrored(300, 10, image, 1);
+  Gfx_DrawPart(10, 200, 30, 20, 150, 70, image, 1);
+  Gfx_DrawPart(300, 200, 30, 20, 150, 70, image, 1, 1);
+  Gfx_DrawRotated(700, 60, 1.0, 0.0, image, 1);  // centred: top-left at (600, 10)
+  Grab();
+  int mismatches = 0;
+  auto check = [&](int sx, int sy, int dx, int dy) {
+    const Rgb want = OverBlack(picture[sy * 200 + sx]);
+    const Rgb got = At(dx, dy);
+    if (std::abs(got.r - want.r) > 2 || std::abs(got.g - want.g) > 2 || std::abs(got.b - want.b) > 2) ++mismatches;
+  };
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      check(x, y, 10 + x, 10 + y);
+      check(x, y, 300 + 199 - x, 10 + y);
+      check(x, y, 600 + x, 10 + y);
+    }
+  }
+  for (int y = 20; y < 90; ++y) {
+    for (int x = 30; x < 180; ++x) {
+      check(x, y, 10 + x - 30, 200 + y - 20);
+      check(x, y, 300 + 149 - (x - 30), 200 + y - 20);
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+  // And nothing outside: a part never brings along its neighbours.
+  EXPECT_EQ(LitPixels(0, 110, 1280, 200), 0);
+  EXPECT_EQ(LitPixels(0, 270, 1280, 400), 0);
+  EXPECT_EQ(LitPixels(160, 200, 300, 270), 0);
+}
+
+TEST_F(SdlTest, OpaqueAndEmptyPicturesFollowTheBlendLikeAnyOther) {
+  WriteSolidPng("opaque.png", 300, 200, 0xFF804020);
+  WriteSolidPng("empty.png", 300, 200, 0x00000000);
+  const int opaque = Gfx_LoadImage("opaque.png", 0);
+  const int empty = Gfx_LoadImage("empty.png", 0);
+  Gfx_DrawBox(0, 0, 1280, 720, Gfx_Color(255, 255, 255), 1);
+  Gfx_Draw(0, 0, opaque, 1);
+  Gfx_SetBlend(1, 128);
+  Gfx_Draw(400, 0, opaque, 1);
+  Gfx_Draw(800, 0, empty, 1);  // nothing to see
+  Gfx_Draw(0, 300, empty, 0);  // the fade sheet: black at half strength
+  Gfx_SetBlend(2, 255);
+  Gfx_Draw(400, 300, opaque, 1);
+  Gfx_SetBlend(0, 0);
+  Grab();
+  ExpectNear(At(150, 100), {128, 64, 32});
+  ExpectNear(At(550, 100), {191, 159, 143});
+  ExpectNear(At(950, 100), {255, 255, 255});
+  ExpectNear(At(150, 400), {127, 127, 127});
+  ExpectNear(At(550, 400), {255, 255, 255});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SdlTest, ALargerWindowShowsTheSameLogicalPicture) {
+  WritePng("strip.png", 4, 1, {kRed, kGreen, kBlue, kWhite});
+  const int strip = Gfx_LoadImage("strip.png", 0);
+  for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{1366, 768}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(w);
+    sdl_backend::SetWindowSize(w, h);
+    Sys_ClearScreen();
+    Gfx_DrawBox(1270, 710, 1280, 720, Gfx_Color(255, 255, 255), 1);
+    Gfx_Draw(0, 0, strip, 0);
+    Grab();
+    ASSERT_EQ(width, 1280);
+    ASSERT_EQ(height, 720);
+    ExpectNear(At(1275, 715), {255, 255, 255});
+    ExpectNear(At(1269, 709), {0, 0, 0});
+    ExpectNear(At(0, 0), {255, 0, 0});
+    ExpectNear(At(3, 0), {255, 255, 255});
+    EXPECT_EQ(Sys_Present(), 0);
+  }
 }
 
 }  // namespace

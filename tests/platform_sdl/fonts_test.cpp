@@ -58,6 +58,28 @@ TEST_F(FontTest, FullWidthLettersMissingFromTheFaceDrawAsTheirAsciiTwins) {
   EXPECT_EQ(Ink(font, "その他ＢＧＭ"), Ink(font, "その他BGM"));
 }
 
+TEST_F(FontTest, CapitalsStartNearTheTopOfTheLineAtEverySize) {
+  if (!InstallMplus()) GTEST_SKIP() << "fonts-mplus is not installed";
+  // The options screen frames a size-60 "BGM" in a box from y - 5 to y + 65: the letters
+  // must start in the upper part of that line and end inside it.
+  for (int size : {20, 40, 60, 80}) {
+    SCOPED_TRACE(size);
+    const int font = Font_Create("M+ 1c black", size, 10, 2);
+    Sys_ClearScreen();
+    Font_Draw(100, 300, "BGM", Gfx_Color(255, 255, 255), font);
+    Grab();
+    int top = -1, bottom = -1;
+    for (int y = 200; y < 500; ++y) {
+      if (LitPixels(100, y, 1280, y + 1) == 0) continue;
+      if (top < 0) top = y;
+      bottom = y;
+    }
+    ASSERT_GE(top, 300);
+    EXPECT_LE(top - 300, size / 4);
+    EXPECT_LE(bottom - 300, size * 95 / 100);
+  }
+}
+
 TEST_F(FontTest, UnknownFacesAndArialStillDrawText) {
   const int arial = Font_Create("Arial", 24, 3, 2);
   const int arialBold = Font_Create("Arial", 24, 9, 2);

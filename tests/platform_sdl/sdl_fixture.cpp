@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <vorbis/vorbisenc.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -79,6 +81,54 @@ void SdlTest::WriteWav(const std::string& path, int lengthMs) {
   std::string wav = "RIFF" + le(36 + data.size(), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) +
                     le(kRate, 4) + le(kRate * 2, 4) + le(2, 2) + le(16, 2) + "data" + le(data.size(), 4) + data;
   WriteBytes(path, wav);
+}
+
+void SdlTest::WriteOgg(const std::string& path, int lengthMs) {
+  constexpr int kRate = 22050;
+  vorbis_info info;
+  vorbis_info_init(&info);
+  ASSERT_EQ(vorbis_encode_init_vbr(&info, 1, kRate, 0.3f), 0);
+  vorbis_comment comment;
+  vorbis_comment_init(&comment);
+  vorbis_dsp_state dsp;
+  vorbis_block block;
+  vorbis_analysis_init(&dsp, &info);
+  vorbis_block_init(&dsp, &block);
+  ogg_stream_state stream;
+  ogg_stream_init(&stream, 1);
+  std::string out;
+  ogg_page page;
+  ogg_packet header, commentHeader, codeHeader;
+  vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
+  ogg_stream_packetin(&stream, &header);
+  ogg_stream_packetin(&stream, &commentHeader);
+  ogg_stream_packetin(&stream, &codeHeader);
+  auto take = [&out](const ogg_page& p) {
+    out.append(reinterpret_cast<const char*>(p.header), p.header_len);
+    out.append(reinterpret_cast<const char*>(p.body), p.body_len);
+  };
+  while (ogg_stream_flush(&stream, &page) != 0) take(page);
+  const int samples = kRate * lengthMs / 1000;
+  float** buffer = vorbis_analysis_buffer(&dsp, samples);
+  for (int i = 0; i < samples; ++i) buffer[0][i] = 0.2f * std::sin(i * 0.05f);
+  vorbis_analysis_wrote(&dsp, samples);
+  vorbis_analysis_wrote(&dsp, 0);
+  ogg_packet packet;
+  while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+    vorbis_analysis(&block, nullptr);
+    vorbis_bitrate_addblock(&block);
+    while (vorbis_bitrate_flushpacket(&dsp, &packet) == 1) {
+      ogg_stream_packetin(&stream, &packet);
+      while (ogg_stream_pageout(&stream, &page) != 0) take(page);
+    }
+  }
+  while (ogg_stream_flush(&stream, &page) != 0) take(page);
+  ogg_stream_clear(&stream);
+  vorbis_block_clear(&block);
+  vorbis_dsp_clear(&dsp);
+  vorbis_comment_clear(&comment);
+  vorbis_info_clear(&info);
+  WriteBytes(path, out);
 }
 
 void SdlTest::Grab() { pixels = sdl_backend::ReadBackBuffer(&width, &height); }

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/platform.h"
@@ -108,6 +110,32 @@ TEST_F(VirtualClockSoundTest, ManySimultaneousSoundsAllPlay) {
   for (int i = 0; i < 80; ++i) copies.push_back(Snd_Duplicate(sound, 3));
   for (int copy : copies) Snd_Play(copy, 3, 1);
   for (int copy : copies) EXPECT_EQ(Snd_IsPlaying(copy), 1);
+}
+
+TEST_F(VirtualClockSoundTest, OggSoundsPlayForTheirLengthAndBrokenOnesDoNoHarm) {
+  WriteOgg("tone.ogg", 300);
+  const int ogg = Snd_Load("tone.ogg", 3, -1);
+  ASSERT_GE(ogg, 0);
+  const int copy = Snd_Duplicate(ogg, 3);
+  for (int handle : {ogg, copy}) {
+    SCOPED_TRACE(handle);
+    At(0);
+    ASSERT_EQ(Snd_Play(handle, 1, 1), 0);
+    At(290);
+    EXPECT_EQ(Snd_IsPlaying(handle), 1);
+    At(310);
+    EXPECT_EQ(Snd_IsPlaying(handle), 0);
+  }
+  // Cut short after its headers: it loads, then fails to play, and nothing breaks.
+  std::ifstream in("tone.ogg", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  WriteBytes("cut.ogg", bytes.substr(0, bytes.size() / 3));
+  const int cut = Snd_Load("cut.ogg", 3, -1);
+  if (cut >= 0) {
+    Snd_Play(cut, 1, 1);
+    Snd_Play(cut, 3, 1);
+    EXPECT_EQ(Snd_SetVolume(10, cut), 0);
+  }
 }
 
 TEST_F(SdlTest, OnTheSilentDriverSoundsEndInRealTime) {

@@ -4,8 +4,10 @@ if(TARGET tiva_sdl)
   file(GLOB TIVA_SDL_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../platform_sdl/*.cpp)
   add_executable(tiva_sdl_tests ${TIVA_SDL_TESTS})
   target_include_directories(tiva_sdl_tests PRIVATE ${CMAKE_SOURCE_DIR})
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(TIVA_SDL_TEST_VORBIS REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
   target_link_libraries(tiva_sdl_tests PRIVATE
-    tiva_game tiva_replay_script tiva_sdl GTest::gtest GTest::gtest_main)
+    tiva_game tiva_replay_script tiva_sdl PkgConfig::TIVA_SDL_TEST_VORBIS GTest::gtest GTest::gtest_main)
   gtest_discover_tests(tiva_sdl_tests DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()
@@ -15,6 +17,9 @@ if(TARGET tiva AND TARGET tiva-replay)
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../e2e/replay_determinism.sh
             $<TARGET_FILE:tiva-replay> ${CMAKE_BINARY_DIR}/data)
   set_tests_properties(e2e.replay_is_deterministic PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  add_test(NAME e2e.replay_tool_answers
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../e2e/replay_tool.sh $<TARGET_FILE:tiva-replay> ${CMAKE_BINARY_DIR}/data)
+  set_tests_properties(e2e.replay_tool_answers PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
 
   find_package(X11)
   if(X11_FOUND)

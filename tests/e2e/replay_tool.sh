@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# tiva-replay's answers to its callers: exit 2 for bad arguments and scripts (naming
+# the line), 1 when a screenshot cannot be written, 0 and a picture otherwise.
+#   replay_tool.sh TIVA_REPLAY DATA_DIR
+set -uo pipefail
+replay=$(realpath "$1")
+data=$(realpath "$2")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/data_folder.sh"
+if [ ! -d "$data/Font" ]; then
+  echo "no data folder at $data (build the 'data' target); skipping"
+  exit 77
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+make_data_folder "$data" "$work/data"
+cd "$work"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+failures=0
+expect() {  # expect STATUS TEXT-IN-STDERR -- ARGS...
+  local want=$1 text=$2
+  shift 3
+  "$replay" "$@" >out.txt 2>err.txt
+  local got=$?
+  if [ "$got" -ne "$want" ] || { [ -n "$text" ] && ! grep -q -- "$text" err.txt; }; then
+    echo "tiva-replay $*: exit $got (wanted $want), said: $(cat err.txt)"
+    failures=$((failures + 1))
+  fi
+}
+
+printf '2 shot ok.png\n' >good.txt
+printf '1 tap Enter\n2 hop\n' >bad.txt
+printf '2 shot missing-folder/x.png\n' >unwritable.txt
+expect 2 usage -- --data data
+expect 2 usage -- --seed 0 --data data good.txt
+expect 2 usage -- --data data good.txt extra.txt
+expect 2 "cannot read" -- --data data nothing.txt
+expect 2 "line 2" -- --data data bad.txt
+expect 2 "cannot enter" -- --data nowhere good.txt
+expect 1 "cannot write" -- --data data unwritable.txt
+expect 0 "" -- --data data good.txt
+[ -s ok.png ] || { echo "no ok.png"; failures=$((failures + 1)); }
+# From inside the data folder, as the game itself runs, with no --data.
+(cd data && "$replay" ../good.txt) || failures=$((failures + 1))
+((failures == 0)) && echo "all answers as expected"
+exit $((failures == 0 ? 0 : 1))
