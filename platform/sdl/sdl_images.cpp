@@ -31,33 +31,39 @@ SDL_Surface* LoadSurface(const std::string& path) {
   return argb;
 }
 
+enum TileClass : uint8_t { kEmpty = 0, kPartial = 1, kOpaque = 2 };
+
 // Fills fullyOpaque and the visible bands from the picture's alpha.
 void Analyse(SDL_Surface* surface, Sheet& sheet) {
   const int w = surface->w, h = surface->h;
   const int tilesX = (w + kVisibleTile - 1) / kVisibleTile;
   const int tilesY = (h + kVisibleTile - 1) / kVisibleTile;
-  std::vector<uint8_t> tiles(static_cast<size_t>(tilesX) * tilesY, 0);
-  bool opaque = true;
+  // Per tile: whether any pixel shows, and whether every pixel is opaque.
+  std::vector<uint8_t> anyVisible(static_cast<size_t>(tilesX) * tilesY, 0);
+  std::vector<uint8_t> allOpaque(static_cast<size_t>(tilesX) * tilesY, 1);
   for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-    uint8_t* tileRow = &tiles[static_cast<size_t>(y / kVisibleTile) * tilesX];
+    const size_t tileRow = static_cast<size_t>(y / kVisibleTile) * tilesX;
     for (int x = 0; x < w; ++x) {
       const Uint32 alpha = row[x] >> 24;
-      opaque = opaque && alpha == 255;
-      if (alpha != 0) tileRow[x / kVisibleTile] = 1;
+      const size_t t = tileRow + x / kVisibleTile;
+      if (alpha != 0) anyVisible[t] = 1;
+      if (alpha != 255) allOpaque[t] = 0;
     }
   }
-  sheet.fullyOpaque = opaque;
+  sheet.fullyOpaque = std::all_of(allOpaque.begin(), allOpaque.end(), [](uint8_t o) { return o != 0; });
   sheet.visible.clear();
   for (int ty = 0; ty < tilesY; ++ty) {
-    std::vector<std::pair<int, int>> runs;
+    std::vector<VisibleRun> runs;
     for (int tx = 0; tx < tilesX; ++tx) {
-      if (tiles[static_cast<size_t>(ty) * tilesX + tx] == 0) continue;
+      const size_t t = static_cast<size_t>(ty) * tilesX + tx;
+      if (anyVisible[t] == 0) continue;
+      const bool opaque = allOpaque[t] != 0;
       const int x0 = tx * kVisibleTile, x1 = std::min(x0 + kVisibleTile, w);
-      if (!runs.empty() && runs.back().second == x0) {
-        runs.back().second = x1;
+      if (!runs.empty() && runs.back().x1 == x0 && runs.back().opaque == opaque) {
+        runs.back().x1 = x1;
       } else {
-        runs.emplace_back(x0, x1);
+        runs.push_back(VisibleRun{x0, x1, opaque});
       }
     }
     const int y0 = ty * kVisibleTile, y1 = std::min(y0 + kVisibleTile, h);
@@ -69,6 +75,19 @@ void Analyse(SDL_Surface* surface, Sheet& sheet) {
       sheet.visible.push_back(VisibleBand{y0, y1, std::move(runs)});
     }
   }
+}
+
+// Opaque runs pay for a second texture only on pictures up to a screen's size with a
+// fair share of opaque pixels; huge pictures would double their memory for little.
+bool WorthOpaqueRuns(const Sheet& sheet) {
+  if (sheet.width * sheet.height > 1280 * 720) return false;
+  long opaqueArea = 0;
+  for (const VisibleBand& band : sheet.visible) {
+    for (const VisibleRun& run : band.runs) {
+      if (run.opaque) opaqueArea += static_cast<long>(run.x1 - run.x0) * (band.y1 - band.y0);
+    }
+  }
+  return opaqueArea * 4 >= static_cast<long>(sheet.width) * sheet.height;
 }
 
 // The window's pixel format without alpha: copies into the screen are then plain copies.
@@ -101,6 +120,13 @@ std::shared_ptr<Sheet> LoadSheet(const char* path) {
     sheet->opaque = MakeOpaqueTexture(surface);
   } else {
     sheet->texture = SDL_CreateTextureFromSurface(S().renderer, surface);
+    if (WorthOpaqueRuns(*sheet)) {
+      sheet->opaque = MakeOpaqueTexture(surface);
+    } else {
+      for (VisibleBand& band : sheet->visible) {
+        for (VisibleRun& run : band.runs) run.opaque = false;
+      }
+    }
   }
   SDL_FreeSurface(surface);
   if (sheet->texture == nullptr && sheet->opaque == nullptr) return nullptr;
@@ -137,15 +163,18 @@ void ApplyDrawColour(unsigned colour, Uint8 alphaForOpaque) {
                          Scale(colour & 0xFF, s.tintB), alpha);
 }
 
-// Copies only the visible parts of src; the picture is the same as one copy of it.
-int DrawVisible(const Sheet& sheet, SDL_Texture* texture, const SDL_Rect& src, float dx, float dy, bool mirror) {
+// Copies only the visible parts of src, the opaque ones without blending; the picture
+// is the same as one copy of it.
+int DrawVisible(Sheet& sheet, const SDL_Rect& src, float dx, float dy, bool mirror) {
+  if (sheet.opaque != nullptr) ApplyTextureState(sheet.opaque, false);
   for (const VisibleBand& band : sheet.visible) {
     if (band.y1 <= src.y) continue;
     if (band.y0 >= src.y + src.h) break;
     const int y0 = std::max(band.y0, src.y), y1 = std::min(band.y1, src.y + src.h);
-    for (const auto& [runX0, runX1] : band.runs) {
-      const int x0 = std::max(runX0, src.x), x1 = std::min(runX1, src.x + src.w);
+    for (const VisibleRun& run : band.runs) {
+      const int x0 = std::max(run.x0, src.x), x1 = std::min(run.x1, src.x + src.w);
       if (x1 <= x0) continue;
+      SDL_Texture* texture = run.opaque ? sheet.opaque : sheet.texture;
       const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
       const float px = mirror ? dx + float(src.x + src.w - x1) : dx + float(x0 - src.x);
       const SDL_FRect to{px, dy + float(y0 - src.y), float(part.w), float(part.h)};
@@ -171,7 +200,7 @@ int DrawRect(Image* image, int transparent, const SDL_Rect& src, SDL_FRect dst, 
     dst.x = std::floor(dst.x);
     dst.y = std::floor(dst.y);
     if (ownAlpha && src.w * src.h >= 4 * kVisibleTile * kVisibleTile) {
-      return DrawVisible(sheet, texture, src, dst.x, dst.y, mirror);
+      return DrawVisible(sheet, src, dst.x, dst.y, mirror);
     }
   }
   if (degrees == 0.0 && !mirror) return SDL_RenderCopyF(S().renderer, texture, &src, &dst);

@@ -23,10 +23,17 @@ namespace sdl_backend {
 // Where a picture has visible pixels: bands of rows, each with the column runs that
 // hold a pixel of non-zero alpha, in tiles of kVisibleTile pixels. Drawing with the
 // picture's own alpha skips everything else, which matters for the game's many
-// full-screen overlays that are mostly empty.
+// full-screen overlays that are mostly empty; runs whose every pixel is opaque copy
+// without blending, which matters for pictures like the title that are opaque but
+// for a window.
+struct VisibleRun {
+  int x0 = 0, x1 = 0;  // [x0, x1)
+  bool opaque = false;
+  bool operator==(const VisibleRun&) const = default;
+};
 struct VisibleBand {
   int y0 = 0, y1 = 0;
-  std::vector<std::pair<int, int>> runs;  // [x0, x1)
+  std::vector<VisibleRun> runs;
 };
 constexpr int kVisibleTile = 32;
 

@@ -275,6 +275,65 @@ TEST_F(SdlTest, SparsePicturesLandPixelForPixelHoweverTheyAreCut) {
   EXPECT_EQ(LitPixels(160, 200, 300, 270), 0);
 }
 
+// Like the title picture: opaque all over but for a clear window and a half-clear rim,
+// with a pattern that shows any misplaced pixel.
+std::vector<uint32_t> WindowPicture(int w, int h) {
+  std::vector<uint32_t> p(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const uint32_t rgb = (static_cast<uint32_t>(x * 3 % 256) << 16) | (static_cast<uint32_t>(y * 5 % 256) << 8) |
+                           static_cast<uint32_t>((x + y) % 256);
+      uint32_t alpha = 255;
+      if (x >= 64 && x < 192 && y >= 48 && y < 112) alpha = 0;
+      else if (x >= 56 && x < 200 && y >= 40 && y < 120) alpha = 128;
+      p[static_cast<size_t>(y) * w + x] = (alpha << 24) | rgb;
+    }
+  }
+  return p;
+}
+
+// argb over a white screen with the blend opacity `by` on top of the picture's alpha.
+Rgb OverWhite(uint32_t argb, int by) {
+  const int a = static_cast<int>(argb >> 24) * by / 255;
+  auto mix = [a](int c) { return (c * a + 255 * (255 - a)) / 255; };
+  return {mix((argb >> 16) & 0xFF), mix((argb >> 8) & 0xFF), mix(argb & 0xFF)};
+}
+
+TEST_F(SdlTest, MostlyOpaquePicturesWithAWindowLandPixelForPixel) {
+  constexpr int w = 256, h = 160;
+  const std::vector<uint32_t> picture = WindowPicture(w, h);
+  WritePng("window.png", w, h, picture);
+  const int image = Gfx_LoadImage("window.png", 0);
+  ASSERT_GE(image, 0);
+  Gfx_DrawBox(0, 0, 1280, 720, Gfx_Color(255, 255, 255), 1);
+  Gfx_Draw(10, 10, image, 1);
+  Gfx_DrawMirrored(300, 10, image, 1);
+  Gfx_SetBlend(1, 128);
+  Gfx_Draw(600, 10, image, 1);
+  Gfx_SetBlend(0, 0);
+  Gfx_DrawPart(10, 300, 40, 20, 200, 120, image, 1);
+  Grab();
+  int mismatches = 0;
+  auto check = [&](int sx, int sy, int dx, int dy, int by) {
+    const Rgb want = OverWhite(picture[static_cast<size_t>(sy) * w + sx], by);
+    const Rgb got = At(dx, dy);
+    if (std::abs(got.r - want.r) > 3 || std::abs(got.g - want.g) > 3 || std::abs(got.b - want.b) > 3) ++mismatches;
+  };
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      check(x, y, 10 + x, 10 + y, 255);
+      check(x, y, 300 + w - 1 - x, 10 + y, 255);
+      check(x, y, 600 + x, 10 + y, 128);
+    }
+  }
+  for (int y = 20; y < 140; ++y) {
+    for (int x = 40; x < 240; ++x) check(x, y, 10 + x - 40, 300 + y - 20, 255);
+  }
+  EXPECT_EQ(mismatches, 0);
+  ExpectNear(At(9, 9), {255, 255, 255});
+  ExpectNear(At(10 + w, 10 + h), {255, 255, 255});
+}
+
 TEST_F(SdlTest, OpaqueAndEmptyPicturesFollowTheBlendLikeAnyOther) {
   WriteSolidPng("opaque.png", 300, 200, 0xFF804020);
   WriteSolidPng("empty.png", 300, 200, 0x00000000);
