@@ -25,6 +25,7 @@ int TicksWhileIn(TestChara& c, int state) {
 TEST_F(CommonTickTest, StunEndsAfterItsLengthIntoStateZero) {
   TestChara c;
   c.SetState(3);
+  c.stateAfterStun = 6;  // a stun always returns to state 0
   c.CommonTick(true);
   c.Stun(50);
   EXPECT_EQ(c.state, kStateStunned);

@@ -111,6 +111,8 @@ TEST_F(HitDisplayTest, PopupColoursFollowTheModeAndTheSign) {
       {{12, 0, false, false, false}, 0, false, 0},
       {{-12, 0, true, false, false}, 2, true, Gfx_Color(0, 255, 0)},
       {{-12, 0, false, false, true}, 0, true, Gfx_Color(0, 255, 255)},
+      // a heal taken while invincible still shows its number, not "DODGE"
+      {{-12, 0, true, true, false}, 0, true, Gfx_Color(0, 255, 0)},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.popup.value << " mode " << k.mode);

@@ -107,6 +107,20 @@ TEST_F(TakeHitTest, CounterReturnsHalfToTheAttackerPastItsGuards) {
   EXPECT_EQ(TotalPlays(), 1);  // only the attacker's hit sounds
 }
 
+TEST_F(TakeHitTest, CounteredHitStillRunsLastStand) {
+  TestChara target;
+  target.hp = 0;  // dropped to 0 earlier this frame, not yet dying
+  target.lastStandArmed = true;
+  target.counterActive = true;
+  TestChara attacker;
+  target.TakeHit(40, 2, HitKind::Normal, 1, &attacker);
+  EXPECT_EQ(attacker.hp, 80);
+  EXPECT_EQ(target.hp, 1);
+  EXPECT_FALSE(target.lastStandArmed);
+  EXPECT_TRUE(target.barrierActive);
+  EXPECT_TRUE(target.popups.empty());
+}
+
 TEST_F(TakeHitTest, CounterWithoutAttackerTakesTheHit) {
   TestChara target;
   target.counterActive = true;
