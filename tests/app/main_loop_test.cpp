@@ -38,17 +38,32 @@ TEST_F(MainLoopTest, FirstStartWritesDefaultSettingsAndOpensFullScreen) {
   EXPECT_EQ(Settings.bgmVolume, 50);
 }
 
-TEST_F(MainLoopTest, StartupRunsThePlatformSetUpInOrder) {
+// Each start-up call as "op args text", so the order and every argument are checked at once.
+std::string Describe(const headless::Call& call) {
+  std::string out = call.op;
+  for (double arg : call.args) out += " " + std::to_string(static_cast<int>(arg));
+  if (!call.text.empty()) out += " " + call.text;
+  return out;
+}
+
+TEST_F(MainLoopTest, StartupRunsThePlatformSetUpInOrderWithItsArguments) {
+  WriteBytes("Save/system.dat", {50, 0, 0, 0, 7, 0, 0, 0});  // any non-zero byte means windowed
   ASSERT_TRUE(loop.Startup(probes.Factory()));
-  std::vector<std::string> ops;
-  for (const auto& call : headless::Calls()) ops.push_back(call.op);
+  std::vector<std::string> calls;
+  for (const auto& call : headless::Calls()) calls.push_back(Describe(call));
   const std::vector<std::string> expected = {
-      "Sys_SetLogging",  "Sys_SetWindowTitle", "Sys_SetWindowIcon",    "Sys_UseArchives",
-      "Sys_SetArchiveExtension", "Sys_SetScreenMode", "Sys_SetWindowed", "Sys_Init",
-      "Gfx_SetTarget",   "Sys_RegisterFontFile", "Sys_RegisterFontFile"};
-  EXPECT_EQ(ops, expected);
-  EXPECT_EQ(headless::CallsOf("Sys_SetWindowTitle")[0].text, "Tiva_Demo");
-  EXPECT_EQ(headless::CallsOf("Sys_RegisterFontFile")[1].text, "Font/mplus-1c-medium.ttf");
+      "Sys_SetLogging 0",
+      "Sys_SetWindowTitle Tiva_Demo",
+      "Sys_SetWindowIcon 100",
+      "Sys_UseArchives 1",
+      "Sys_SetArchiveExtension yrz",
+      "Sys_SetScreenMode 1280 720 16 60",
+      "Sys_SetWindowed 1",
+      "Sys_Init",
+      "Gfx_SetTarget " + std::to_string(GFX_SCREEN_BACK),
+      "Sys_RegisterFontFile Font/mplus-1c-black.ttf",
+      "Sys_RegisterFontFile Font/mplus-1c-medium.ttf"};
+  EXPECT_EQ(calls, expected);
   EXPECT_EQ(probes.entries, (Journal{"0#0.construct", "0#0.initialise"}));
 }
 
@@ -171,8 +186,7 @@ TEST_F(MainLoopTest, ClosingTheWindowFinalisesTheSceneBeforeThePlatformEnds) {
   ASSERT_GE(tail.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(tail.end() - 4, tail.end()),
             (std::vector<std::string>{"Gfx_FreeAllImages", "Snd_FreeAll", "Font_FreeAll", "Sys_End"}));
-  // The last frame drawn is not presented after the loop sees the close.
-  EXPECT_FALSE(headless::Initialised());
+  EXPECT_FALSE(headless::Initialised());  // the platform really ended
 }
 
 TEST_F(MainLoopTest, PacingSleepsToAbsoluteTargetsWithinABlockOf60Frames) {

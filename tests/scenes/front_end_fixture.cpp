@@ -64,6 +64,14 @@ int FrontEndTest::CountCalls(const std::string& op, double firstArg) {
   return n;
 }
 
+int FrontEndTest::EffectPlays(int sound) {
+  int n = 0;
+  for (const headless::Call& call : headless::CallsOf("Snd_Play")) {
+    if (call.args == std::vector<double>{double(sound), 1, 1}) ++n;
+  }
+  return n;
+}
+
 std::map<int, int> FrontEndTest::FontSizes() {
   std::map<int, int> sizes;
   for (const headless::Call& call : headless::CallsOf("Font_Create")) {

@@ -32,6 +32,8 @@ class FrontEndTest : public HeadlessTest {
 
   // Calls made since the last ClearCalls, by name.
   static int CountCalls(const std::string& op, double firstArg);
+  // Plays of `sound` as a one-shot effect from the start (Snd_Play(sound, 1, 1)).
+  static int EffectPlays(int sound);
   // Size of each font created so far, by handle.
   static std::map<int, int> FontSizes();
 

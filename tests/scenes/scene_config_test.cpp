@@ -25,7 +25,7 @@ class ConfigTest : public FrontEndTest {
     headless::ClearCalls();
     return config;
   }
-  static int CursorSounds() { return CountCalls("Snd_Play", SoundBank::Instance().SysCursor); }
+  static int CursorSounds() { return EffectPlays(SoundBank::Instance().SysCursor); }
   static std::vector<unsigned char> SettingsFile() {
     std::ifstream in(kSettingsPath, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -29,8 +29,8 @@ class TitleTest : public FrontEndTest {
   static int Bgm0() { return SoundBank::Instance().Bgm[0]; }
   static bool TitleMusicPlaying() { return Snd_IsPlaying(Bgm0()) == 1; }
   static int Plays(int sound) { return CountCalls("Snd_Play", sound); }
-  static int CursorSounds() { return Plays(SoundBank::Instance().SysCursor); }
-  static int DecideSounds() { return Plays(SoundBank::Instance().SysDecide); }
+  static int CursorSounds() { return EffectPlays(SoundBank::Instance().SysCursor); }
+  static int DecideSounds() { return EffectPlays(SoundBank::Instance().SysDecide); }
 
   // The drawing calls of one draw, in order.
   std::vector<headless::Call> DrawCalls() {
