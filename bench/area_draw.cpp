@@ -98,6 +98,8 @@ void BM_BattleAreaFrame(benchmark::State& state) {
   state.counters["sparkles"] = static_cast<double>(area.sparkles.size());
 }
 BENCHMARK(BM_BattleAreaFrame)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The other areas for comparison (lounge, laboratory, memory, last battlefield, hall, garden).
+BENCHMARK(BM_BattleAreaFrame)->Arg(0)->Arg(2)->Arg(3)->Arg(6)->Arg(7)->Arg(11)->Unit(benchmark::kMillisecond);
 
 // Where the frame's time goes: the same frame with parts taken out by giving them a dead
 // handle (drawing with one does nothing). Bits: 1 back fogs, 2 front fog, 4 tinted floor
