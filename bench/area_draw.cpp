@@ -15,6 +15,7 @@
 #include "app/save.h"
 #include "platform/sdl/sdl_backend.h"
 #include "world/area_mgr.h"
+#include "world/strip_draw.h"
 
 namespace fs = std::filesystem;
 
@@ -118,17 +119,20 @@ void BM_BattleAreaWithout(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleAreaWithout)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(31)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// One fog picture 3000 pixels wide drawn at alpha, normal and mirrored, covering the whole
-// screen, 80 or 100 pixels of it, or nothing: the cost should follow what is visible.
+// One fog picture 3000 pixels wide drawn at alpha covering the whole screen, 80 or 100
+// pixels of it, or nothing: normal (mirrored 0), mirrored by the renderer as a whole (1),
+// and mirrored the way the areas draw it, visible part only (2).
 void BM_FogStrip(benchmark::State& state) {
   if (!StartPlatform()) return state.SkipWithError("no platform");
   AreaMgr& area = BattleArea(8);
   const int x = static_cast<int>(state.range(0));
-  const bool mirrored = state.range(1) != 0;
+  const int64_t mirrored = state.range(1);
   for (auto _ : state) {
     Sys_ClearScreen();
     Gfx_SetBlend(1, 100);
-    if (mirrored) {
+    if (mirrored == 2) {
+      DrawMirroredVisible(x, -300, area.layers[0]);
+    } else if (mirrored == 1) {
       Gfx_DrawMirrored(x, -300, area.layers[0], 1);
     } else {
       Gfx_Draw(x, -300, area.layers[0], 1);
@@ -138,7 +142,7 @@ void BM_FogStrip(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FogStrip)
-    ->ArgsProduct({{-640, 1200, -2900, 5000}, {0, 1}})
+    ->ArgsProduct({{-640, 1200, -2900, 5000}, {0, 1, 2}})
     ->ArgNames({"x", "mirrored"})
     ->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
