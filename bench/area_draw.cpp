@@ -15,6 +15,7 @@
 #include "app/save.h"
 #include "platform/sdl/sdl_backend.h"
 #include "world/area_mgr.h"
+#include "world/strip_draw.h"
 
 namespace fs = std::filesystem;
 
@@ -98,22 +99,52 @@ void BM_BattleAreaFrame(benchmark::State& state) {
   state.counters["sparkles"] = static_cast<double>(area.sparkles.size());
 }
 BENCHMARK(BM_BattleAreaFrame)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The other areas for comparison (lounge, laboratory, memory, last battlefield, hall, garden).
+BENCHMARK(BM_BattleAreaFrame)->Arg(0)->Arg(2)->Arg(3)->Arg(6)->Arg(7)->Arg(11)->Unit(benchmark::kMillisecond);
 
-// One fog picture 3000 pixels wide drawn at alpha, once mostly off screen and once
-// covering the whole screen: the two should cost about the same as what is visible.
+// Where the frame's time goes: the same frame with parts taken out by giving them a dead
+// handle (drawing with one does nothing). Bits: 1 back fogs, 2 front fog, 4 tinted floor
+// bases, 8 floor tops, 16 background picture.
+void BM_BattleAreaWithout(benchmark::State& state) {
+  if (!StartPlatform()) return state.SkipWithError("no platform");
+  AreaMgr& area = BattleArea(8);
+  const int without = static_cast<int>(state.range(0));
+  if (without & 1) area.layers[0] = area.layers[1] = area.layers[2] = -1;
+  if (without & 2) area.layers[3] = -1;
+  if (without & 4) area.tileImageBase = -1;
+  if (without & 8) area.tileImageTop = -1;
+  if (without & 16) area.bgImage = -1;
+  for (int i = 0; i < 200; ++i) Frame(area, true);
+  for (auto _ : state) Frame(area, true);
+}
+BENCHMARK(BM_BattleAreaWithout)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(31)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// One fog picture 3000 pixels wide drawn at alpha covering the whole screen, 80 or 100
+// pixels of it, or nothing: normal (mirrored 0), mirrored by the renderer as a whole (1),
+// and mirrored the way the areas draw it, visible part only (2).
 void BM_FogStrip(benchmark::State& state) {
   if (!StartPlatform()) return state.SkipWithError("no platform");
   AreaMgr& area = BattleArea(8);
   const int x = static_cast<int>(state.range(0));
+  const int64_t mirrored = state.range(1);
   for (auto _ : state) {
     Sys_ClearScreen();
     Gfx_SetBlend(1, 100);
-    Gfx_Draw(x, -300, area.layers[0], 1);
+    if (mirrored == 2) {
+      DrawMirroredVisible(x, -300, area.layers[0]);
+    } else if (mirrored == 1) {
+      Gfx_DrawMirrored(x, -300, area.layers[0], 1);
+    } else {
+      Gfx_Draw(x, -300, area.layers[0], 1);
+    }
     Gfx_SetBlend(0, 0);
     Sys_Present();
   }
 }
-BENCHMARK(BM_FogStrip)->Arg(-640)->Arg(1200)->Arg(-2900)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_FogStrip)
+    ->ArgsProduct({{-640, 1200, -2900, 5000}, {0, 1, 2}})
+    ->ArgNames({"x", "mirrored"})
+    ->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_IsBlocked(benchmark::State& state) {
   const int id = static_cast<int>(state.range(0));

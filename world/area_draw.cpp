@@ -7,6 +7,7 @@
 #include "world/area_catalogue.h"
 #include "world/area_mgr.h"
 #include "world/area_walls.h"
+#include "world/strip_draw.h"
 
 namespace {
 
@@ -38,9 +39,9 @@ int Triangle(int phase, int half, int span, int low) {
 void DrawStrip(int image, int leadX, int trailX, int y, bool normalLeads) {
   if (normalLeads) {
     Gfx_Draw(leadX, y, image, 1);
-    Gfx_DrawMirrored(trailX, y, image, 1);
+    DrawMirroredVisible(trailX, y, image);
   } else {
-    Gfx_DrawMirrored(leadX, y, image, 1);
+    DrawMirroredVisible(leadX, y, image);
     Gfx_Draw(trailX, y, image, 1);
   }
 }
@@ -402,12 +403,13 @@ void AreaMgr::DrawFrontGarden() {
   const float c = targetX * 0.5f + 190.0f;
   const int e = tickCount % 6000;
   AtAlpha(Triangle(t, 150, 155, 100), [&] {
+    const int sy = static_cast<int>(y);
     if (e < 3000) {
-      Gfx_Draw(static_cast<int>(e - c), static_cast<int>(y), layers[2], 1);
-      Gfx_DrawMirrored(static_cast<int>(e - c - 3000), static_cast<int>(y), layers[2], 1);
+      Gfx_Draw(static_cast<int>(e - c), sy, layers[2], 1);
+      DrawMirroredVisible(static_cast<int>(e - c - 3000), sy, layers[2]);
     } else {
-      Gfx_DrawMirrored(static_cast<int>(e - c - 3000), static_cast<int>(y), layers[2], 1);
-      Gfx_Draw(static_cast<int>(e - c - 6000), static_cast<int>(y), layers[2], 1);
+      DrawMirroredVisible(static_cast<int>(e - c - 3000), sy, layers[2]);
+      Gfx_Draw(static_cast<int>(e - c - 6000), sy, layers[2], 1);
     }
   });
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "platform/common/game_random.h"
 #include "platform/headless/headless.h"
 #include "tests/world/area_fixture.h"
+#include "world/strip_draw.h"
 
 namespace {
 
@@ -28,6 +30,9 @@ std::vector<std::string> DrawTrace() {
     } else if (c.op == "Gfx_DrawRotated") {
       line << "Rotated " << a[0] << ' ' << a[1] << ' ' << a[2] << ' ' << a[3] << ' ' << Name(c.text) << ' ' << a[5]
            << ' ' << a[6];
+    } else if (c.op == "Gfx_DrawPart") {
+      line << "Part " << a[0] << ' ' << a[1] << ' ' << a[2] << ' ' << a[3] << ' ' << a[4] << ' ' << a[5] << ' '
+           << Name(c.text) << ' ' << a[7] << ' ' << a[8];
     } else if (c.op == "Gfx_SetBlend") {
       line << "Blend " << a[0] << ' ' << a[1];
     } else if (c.op == "Gfx_SetTint") {
@@ -88,12 +93,14 @@ TEST_F(AreaDrawTest, BattleAreaBackThenFrontInOrder) {
 
   const std::vector<std::string> beforeFloor = {
       "Draw 0 0 Lounge_AllBack.png 0",
-      // far fog, second half of its 3000 frames: the mirrored copy leads
-      "Blend 1 100", "Mirrored -1040 -300 Fog_orange_3.png 1", "Draw 1961 -300 Fog_orange_3.png 1", "Blend 0 0",
-      // middle fog, first half of 1500
-      "Blend 1 100", "Draw -1440 -300 Fog_orange_2.png 1", "Mirrored 1561 -300 Fog_orange_2.png 1", "Blend 0 0",
-      // near fog, second half of 1000
-      "Blend 1 100", "Mirrored -1840 -300 Fog_orange.png 1", "Draw 1161 -300 Fog_orange.png 1", "Blend 0 0",
+      // far fog, second half of its 3000 frames: the mirrored copy at -1040 leads, and only
+      // its visible part (screen 0..1280 and rows 300..1020 of the picture) is drawn
+      "Blend 1 100", "Part 0 0 680 300 1280 720 Fog_orange_3.png 1 1", "Draw 1961 -300 Fog_orange_3.png 1",
+      "Blend 0 0",
+      // middle fog, first half of 1500: its mirrored copy at 1561 is off the screen
+      "Blend 1 100", "Draw -1440 -300 Fog_orange_2.png 1", "Blend 0 0",
+      // near fog, second half of 1000: mirrored at -1840, 1160 pixels of it show
+      "Blend 1 100", "Part 0 0 0 300 1160 720 Fog_orange.png 1 1", "Draw 1161 -300 Fog_orange.png 1", "Blend 0 0",
       // sparkle kind 0, age 10
       "Blend 1 50", "Rotated 614 346 0.2 0 Lounge_Backanim.png 1 0", "Blend 0 0",
       // sparkle kind 2 on its last frame
@@ -129,55 +136,124 @@ TEST_F(AreaDrawTest, BattleAreaBackThenFrontInOrder) {
   headless::ClearCalls();
   area.DrawFront();
   const std::vector<std::string> front = {
-      "Blend 1 160", "Mirrored -2640 -300 Fog_orange_fog.png 1", "Draw 361 -300 Fog_orange_fog.png 1", "Blend 0 0"};
+      "Blend 1 160", "Part 0 0 0 300 360 720 Fog_orange_fog.png 1 1", "Draw 361 -300 Fog_orange_fog.png 1",
+      "Blend 0 0"};
   EXPECT_EQ(DrawTrace(), front);
+}
+
+// The calls from the first blend that is switched on to the blend switched off after it.
+std::vector<std::string> FirstBlendedGroup(const std::vector<std::string>& trace) {
+  std::vector<std::string> group;
+  bool inside = false;
+  for (const std::string& line : trace) {
+    if (!inside && line.rfind("Blend 1", 0) == 0) inside = true;
+    if (inside) group.push_back(line);
+    if (inside && line == "Blend 0 0") break;
+  }
+  return group;
 }
 
 TEST_F(AreaDrawTest, FogStripsDriftWithHalfTheCamera) {
   struct Case {
     int area, tick;
-    float centreX;
-    const char* farFirst;   // first copy of the far fog
-    const char* farSecond;  // second copy
-    const char* farAlpha;
-    const char* frontFirst;
-    const char* frontAlpha;
+    float centreX, centreY;
+    std::vector<std::string> far;    // the far fog of DrawBack, blend included
+    std::vector<std::string> front;  // the fog of DrawFront
   };
   const Case cases[] = {
-      // area 9 halves the truncated centre; areas 8 and 10 halve the float one
-      {9, 0, 641.5f, "Draw -640 -300", "Mirrored -3640 -300", "Blend 1 100", "Draw -640 -300", "Blend 1 0"},
-      {8, 0, 641.5f, "Draw -639 -300", "Mirrored 2361 -300", "Blend 1 100", "Draw -639 -300", "Blend 1 0"},
-      {10, 0, 641.5f, "Draw -639 -300", "Mirrored 2361 -300", "Blend 1 200", "Draw -639 -300", "Blend 1 0"},
-      // last frame of the far period: the mirrored copy has drifted 2998 pixels
-      {9, 2999, 640.0f, "Mirrored 2358 -300", "Draw -642 -300", "Blend 1 100", "Mirrored 2350 -300", "Blend 1 0"},
-      {8, 2999, 640.0f, "Mirrored -3638 -300", "Draw -637 -300", "Blend 1 100", "Mirrored -3630 -300", "Blend 1 0"},
-      // front fog peaks at 250 of its 1500 frames, is all but out at 499 and stays out after 500
-      {9, 250, 640.0f, "Draw -140 -300", "Mirrored -3140 -300", "Blend 1 100", "Draw 1860 -300", "Blend 1 200"},
-      {10, 1750, 640.0f, "Mirrored -1140 -300", "Draw 1861 -300", "Blend 1 200", "Mirrored -3140 -300", "Blend 1 200"},
-      {8, 499, 640.0f, "Draw -1638 -300", "Mirrored 1363 -300", "Blend 1 100", "Mirrored -2630 -300", "Blend 1 1"},
+      // area 9 halves the truncated centre (-640); areas 8 and 10 halve the float one (-639.25)
+      {9, 0, 641.5f, 360,
+       {"Blend 1 100", "Draw -640 -300 Fog_red_3.png 1", "Blend 0 0"},
+       {"Blend 1 0", "Draw -640 -300 Fog_red_fog.png 1", "Blend 0 0"}},
+      {8, 0, 641.5f, 360,
+       {"Blend 1 100", "Draw -639 -300 Fog_orange_3.png 1", "Blend 0 0"},
+       {"Blend 1 0", "Draw -639 -300 Fog_orange_fog.png 1", "Blend 0 0"}},
+      // the seam on screen: the mirrored copy's left edge at 1001 shows the picture's last columns
+      {8, 680, 640, 360,
+       {"Blend 1 100", "Draw -2000 -300 Fog_orange_3.png 1", "Part 1001 0 2721 300 279 720 Fog_orange_3.png 1 1",
+        "Blend 0 0"},
+       {"Blend 1 0", "Draw -1440 -300 Fog_orange_fog.png 1", "Blend 0 0"}},
+      // camera at the bottom: the strip rises and only its top 392 rows show
+      {8, 680, 640, -304,
+       {"Blend 1 100", "Draw -2000 -632 Fog_orange_3.png 1", "Part 1001 0 2721 632 279 392 Fog_orange_3.png 1 1",
+        "Blend 0 0"},
+       {"Blend 1 0", "Draw -1440 -632 Fog_orange_fog.png 1", "Blend 0 0"}},
+      // area 9 drifts right; in the second half of the period the mirrored copy leads
+      {9, 470, 640, 360,
+       {"Blend 1 100", "Draw 300 -300 Fog_red_3.png 1", "Part 0 0 0 300 300 720 Fog_red_3.png 1 1", "Blend 0 0"},
+       {"Blend 1 24", "Part 1060 0 2780 300 220 720 Fog_red_fog.png 1 1", "Draw -1940 -300 Fog_red_fog.png 1",
+        "Blend 0 0"}},
+      {9, 2000, 640, 360,
+       {"Blend 1 100", "Part 360 0 2080 300 920 720 Fog_red_3.png 1 1", "Draw -2640 -300 Fog_red_3.png 1",
+        "Blend 0 0"},
+       {"Blend 1 0", "Draw 1360 -300 Fog_red_fog.png 1", "Part 0 0 80 300 1280 720 Fog_red_fog.png 1 1",
+        "Blend 0 0"}},
+      // area 10's far fog is denser; the front fog peaks at 250 of its 1500 frames
+      {10, 1750, 640, 360,
+       {"Blend 1 200", "Part 0 0 580 300 1280 720 Fog_black_3.png 1 1", "Draw 1861 -300 Fog_black_3.png 1",
+        "Blend 0 0"},
+       {"Blend 1 200", "Draw -139 -300 Fog_black_fog.png 1", "Blend 0 0"}},
+      // the front fog is all but out at 499 and out from 500
+      {8, 499, 640, 360,
+       {"Blend 1 100", "Draw -1638 -300 Fog_orange_3.png 1", "Blend 0 0"},
+       {"Blend 1 1", "Part 0 0 0 300 370 720 Fog_orange_fog.png 1 1", "Draw 371 -300 Fog_orange_fog.png 1",
+        "Blend 0 0"}},
   };
   AreaMgr& area = LoadArea(8, 17, 1536, 1024);
-  area.sparkles.assign(AreaMgr::kMaxSparkles, Sparkle{0, 0, 0, 0, 0});
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "area " << c.area << " tick " << c.tick);
+    SCOPED_TRACE(testing::Message() << "area " << c.area << " tick " << c.tick << " centre " << c.centreX << ","
+                                    << c.centreY);
     CurrentAreaId = c.area;
+    area.LoadImages();
+    area.sparkles.assign(AreaMgr::kMaxSparkles, Sparkle{0, 0, 0, 0, 0});
     area.tickCount = c.tick;
     area.bgCenterX = c.centreX;
-    area.bgCenterY = 360.0f;
+    area.bgCenterY = c.centreY;
     headless::ClearCalls();
     area.DrawBack();
-    std::vector<std::string> back = DrawTrace();
-    ASSERT_GE(back.size(), 4u);
-    EXPECT_EQ(back[1], c.farAlpha);
-    EXPECT_EQ(back[2].substr(0, back[2].rfind(' ', back[2].rfind(' ') - 1)), c.farFirst);
-    EXPECT_EQ(back[3].substr(0, back[3].rfind(' ', back[3].rfind(' ') - 1)), c.farSecond);
+    EXPECT_EQ(FirstBlendedGroup(DrawTrace()), c.far);
     headless::ClearCalls();
     area.DrawFront();
-    std::vector<std::string> front = DrawTrace();
-    ASSERT_EQ(front.size(), 4u);
-    EXPECT_EQ(front[0], c.frontAlpha);
-    EXPECT_EQ(front[1].substr(0, front[1].rfind(' ', front[1].rfind(' ') - 1)), c.frontFirst);
+    EXPECT_EQ(FirstBlendedGroup(DrawTrace()), c.front);
   }
+}
+
+// A mirrored copy handed over in part must show every screen column exactly as the whole
+// mirrored picture would: column c of a picture w wide at x shows source column w - 1 - (c - x).
+TEST_F(AreaDrawTest, MirroredPartsShowTheSameColumnsAsTheWholePicture) {
+  WriteFakePng("strip.png", 100, 50);
+  const int image = Gfx_LoadImage("strip.png");
+  for (int x = -120; x <= 1300; x += 7) {
+    for (int y : {-60, -10, 0, 300, 690, 720}) {
+      headless::ClearCalls();
+      DrawMirroredVisible(x, y, image);
+      const auto& calls = headless::Calls();
+      const bool visible = x < 1280 && x + 100 > 0 && y < 720 && y + 50 > 0;
+      ASSERT_EQ(calls.size(), visible ? 1u : 0u) << x << "," << y;
+      if (!visible) continue;
+      const auto& a = calls[0].args;
+      if (calls[0].op == "Gfx_DrawMirrored") {
+        EXPECT_TRUE(x >= 0 && x + 100 <= 1280 && y >= 0 && y + 50 <= 720) << x << "," << y;
+        continue;
+      }
+      ASSERT_EQ(calls[0].op, "Gfx_DrawPart");
+      const int left = static_cast<int>(a[0]), top = static_cast<int>(a[1]);
+      const int srcX = static_cast<int>(a[2]), srcY = static_cast<int>(a[3]);
+      const int width = static_cast<int>(a[4]), height = static_cast<int>(a[5]);
+      EXPECT_EQ(a[8], 1);
+      EXPECT_EQ(left, std::max(x, 0));
+      EXPECT_EQ(left + width, std::min(x + 100, 1280));
+      EXPECT_EQ(top, std::max(y, 0));
+      EXPECT_EQ(top + height, std::min(y + 50, 720));
+      for (int c = left; c < left + width; ++c) {
+        ASSERT_EQ(srcX + width - 1 - (c - left), 100 - 1 - (c - x)) << "column " << c << " of x " << x;
+      }
+      EXPECT_EQ(srcY, top - y);
+    }
+  }
+  headless::ClearCalls();
+  DrawMirroredVisible(10, 10, -1);
+  EXPECT_TRUE(headless::Calls().empty()) << "a dead handle draws nothing";
 }
 
 TEST_F(AreaDrawTest, SparklesLive103FramesAndNeverExceed201) {

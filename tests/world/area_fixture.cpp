@@ -34,7 +34,8 @@ void AreaTest::Camera(int width, int height, float x, float y) {
 }
 
 void AreaTest::WriteFakePng(const std::string& path, int width, int height) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder);
   unsigned char bytes[33] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
   auto be32 = [&bytes](int at, int v) {
     bytes[at] = static_cast<unsigned char>(v >> 24);
@@ -66,6 +67,15 @@ void AreaTest::WriteEveryAreaPicture() {
     const AreaPictures& row = PicturesOfArea(id);
     if (row.background != nullptr) WriteFakePng(row.background, 3072, 2048);
   }
+  // The strips at their real sizes: the part of a mirrored copy that is drawn depends on it.
+  for (const char* colour : {"orange", "red", "black"}) {
+    for (const char* suffix : {"", "_2", "_3", "_fog"}) {
+      WriteFakePng(std::string("Images/Common/Fog_") + colour + suffix + ".png", 3000, 1024);
+    }
+  }
+  WriteFakePng("Images/Lounge/Background_Lounge2_fog.png", 3000, 1024);
+  WriteFakePng("Images/Lounge/Background_Lounge2_fog2.png", 3000, 1024);
+  WriteFakePng("Images/Lounge/Background_Lounge5_3.png", 3000, 600);
   WriteFakePng("Images/Lounge/Lounge_Backanim.png", 256, 256);
   WriteFakePng("Images/Lounge/Lounge_Backanim2.png", 256, 256);
 }

@@ -34,7 +34,7 @@ constexpr View kViews[] = {
     {"bottomright", 1.0f, 1.0f},
 };
 
-constexpr int kTicks[] = {0, 1700};
+constexpr int kTicks[] = {300, 1700};
 
 // Areas that exist, with the battle number whose floor they show.
 struct Shown {
@@ -61,11 +61,11 @@ void DrawWalkableDots() {
   Gfx_SetBlend(0, 0);
 }
 
-// Runs the area's counters as a scene would, for `frames` frames ending at tick `tick`,
-// and keeps the picture of the last one.
+// Runs the area's counters as a scene would, for `frames` frames of which the last is
+// drawn at tick `tick`, and keeps the picture of that one.
 void RunTo(int tick, int frames, bool walk) {
   AreaMgr& area = AreaMgr::Instance();
-  area.tickCount = std::max(0, tick - frames);
+  area.tickCount = std::max(0, tick - frames + 1);
   area.frameCount = area.tickCount;
   for (int f = 0; f < frames; ++f) {
     area.frameCount += 1;
