@@ -7,6 +7,7 @@
 
 #include "chara/chara_common.h"
 #include "platform/headless/headless.h"
+#include "tests/support/files.h"
 #include "tests/support/headless_fixture.h"
 
 // The smallest character: full health, one body point at its feet.
@@ -37,4 +38,3 @@ class CharaTest : public HeadlessTest {
 };
 
 // A PNG header large enough for the headless backend to read its size.
-void WriteFakePng(const std::string& path, int width, int height);

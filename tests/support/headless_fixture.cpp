@@ -8,9 +8,25 @@
 #include "app/settings.h"
 #include "app/sound_bank.h"
 #include "platform/headless/headless.h"
+#include "world/area_mgr.h"
+
+namespace {
+// The area and camera are shared by every scene; a test that left a camera pointing at
+// one of its locals must not hand it to the next test.
+void ResetAreaState() {
+  AreaMgr::Destroy();
+  CurrentAreaId = 0;
+  CameraTargetX = nullptr;
+  CameraTargetY = nullptr;
+  AreaWidth = 0;
+  AreaHeight = 0;
+  FreeCamera = false;
+}
+}  // namespace
 
 void HeadlessTest::SetUp() {
   headless::Reset();
+  ResetAreaState();
   SoundBank::ResetForTests();
   Settings = SystemSettings{};
   Progress = SaveRecord{};
@@ -30,6 +46,7 @@ void HeadlessTest::SetUp() {
 }
 
 void HeadlessTest::TearDown() {
+  ResetAreaState();
   SoundBank::ResetForTests();
   std::filesystem::current_path(previousDir);
   std::error_code ignored;

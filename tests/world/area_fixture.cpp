@@ -4,25 +4,6 @@
 
 #include "world/area_catalogue.h"
 
-void ResetAreaState() {
-  AreaMgr::Destroy();
-  CurrentAreaId = 0;
-  CameraTargetX = nullptr;
-  CameraTargetY = nullptr;
-  AreaWidth = 0;
-  AreaHeight = 0;
-  FreeCamera = false;
-}
-
-void AreaTest::SetUp() {
-  HeadlessTest::SetUp();
-  ResetAreaState();
-}
-
-void AreaTest::TearDown() {
-  ResetAreaState();
-  HeadlessTest::TearDown();
-}
 
 void AreaTest::Camera(int width, int height, float x, float y) {
   AreaWidth = width;
@@ -33,22 +14,6 @@ void AreaTest::Camera(int width, int height, float x, float y) {
   CameraTargetY = &targetY;
 }
 
-void AreaTest::WriteFakePng(const std::string& path, int width, int height) {
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder);
-  unsigned char bytes[33] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-  auto be32 = [&bytes](int at, int v) {
-    bytes[at] = static_cast<unsigned char>(v >> 24);
-    bytes[at + 1] = static_cast<unsigned char>(v >> 16);
-    bytes[at + 2] = static_cast<unsigned char>(v >> 8);
-    bytes[at + 3] = static_cast<unsigned char>(v);
-  };
-  be32(16, width);
-  be32(20, height);
-  bytes[24] = 8;  // bit depth
-  bytes[25] = 6;  // RGBA
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
-}
 
 void AreaTest::WriteEveryAreaPicture() {
   auto sheets = [](std::span<const LayerLoad> loads) {

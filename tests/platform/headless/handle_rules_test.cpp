@@ -7,6 +7,7 @@
 
 #include "app/platform.h"
 #include "platform/headless/headless.h"
+#include "tests/support/files.h"
 #include "tests/support/headless_fixture.h"
 
 namespace {
@@ -15,11 +16,7 @@ class HandleRulesTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    // A 64 x 32 PNG: signature plus the IHDR fields the backend reads.
-    std::filesystem::create_directories("Images/Common");
-    const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                 0, 0, 0, 64, 0, 0, 0, 32, 8, 6, 0, 0, 0};
-    std::ofstream("Images/Common/cell.png", std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
+    WriteFakePng("Images/Common/cell.png", 64, 32);
     std::filesystem::create_directories("Sounds/SE");
     std::ofstream("Sounds/SE/hit.ogg") << "ogg";
   }
