@@ -1,5 +1,7 @@
-# Sourced by the end-to-end scripts: make_data_folder SRC DEST makes a fresh data
-# folder that shares the pack's Images, Sounds and Font but has no Save yet.
+# Sourced by the end-to-end scripts.
+#
+# make_data_folder SRC DEST makes a fresh data folder that shares the pack's Images,
+# Sounds and Font but has no Save yet.
 make_data_folder() {
   local src=$1 dest=$2 part
   mkdir -p "$dest"
@@ -9,4 +11,23 @@ make_data_folder() {
   for part in "$src"/*.yrz; do
     if [ -e "$part" ]; then ln -s "$(cd "$src" && pwd)/$(basename "$part")" "$dest/$(basename "$part")"; fi
   done
+}
+
+# start_xvfb SIZE WORK starts a display of its own (SIZE like 1280x720x24) and sets
+# xvfb_pid and DISPLAY; Xvfb picks a free display number itself and writes it to fd 3
+# once it accepts clients. Returns 1 (with Xvfb's log) when it does not start.
+start_xvfb() {
+  local size=$1 work=$2
+  Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+  done
+  if [ ! -s "$work/display" ]; then
+    echo "Xvfb did not start"
+    cat "$work/xvfb.log"
+    return 1
+  fi
+  export DISPLAY=":$(head -n1 "$work/display")"
 }

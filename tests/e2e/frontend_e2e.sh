@@ -11,6 +11,7 @@ set -uo pipefail
 tiva=$(realpath "$1")
 data=$(realpath "$2")
 artifacts=$(realpath -m "$3")
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/data_folder.sh"
 
 for tool in Xvfb openbox xdotool import identify; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -38,15 +39,7 @@ fail() {
 }
 
 # --- a display of our own ------------------------------------------------------
-# Xvfb picks a free display number itself and reports it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb 1920x1080x24 "$work" || { echo "FAIL: Xvfb did not start"; exit 1; }
 echo "display $DISPLAY"
 openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!

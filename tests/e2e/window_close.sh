@@ -27,16 +27,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display number itself and writes it to fd 3. The screen is the
-# game's size, so full screen needs no window manager.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-if [ ! -s "$work/display" ]; then echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; fi
-export DISPLAY=":$(head -n1 "$work/display")"
+# The screen is the game's size, so full screen needs no window manager.
+start_xvfb 1280x720x24 "$work" || exit 1
 
 make_data_folder "$data" "$work/data"
 (cd "$work/data" && SDL_VIDEODRIVER=x11 exec "$tiva") >"$work/tiva.log" 2>&1 &
