@@ -40,6 +40,9 @@ constexpr int kVisibleTile = 32;
 // A decoded picture; an image and all cells cut from it share one.
 struct Sheet {
   std::string path;
+  // The decoded pixels (ARGB8888), kept only when the backend draws the screen
+  // itself; its textures are then made on first need by a draw SDL must do.
+  SDL_Surface* pixels = nullptr;
   // With its alpha channel; none when every pixel is opaque.
   SDL_Texture* texture = nullptr;
   // The same pixels without alpha, made on first use: drawing without transparency
@@ -124,6 +127,11 @@ struct State {
   // to this picture of the logical screen, scaled once per frame at present:
   // far cheaper than scaling each draw in software.
   SDL_Texture* canvas = nullptr;
+  // With SDL's software renderer every draw goes to this picture of the logical
+  // screen (XRGB8888), so that the backend can blend plain copies itself: SDL's
+  // blitter takes a slow general path for faded, tinted and additive copies.
+  // Present copies it to the window. Null with any other renderer.
+  SDL_Surface* screen = nullptr;
   Uint64 startTicks = 0;
   int virtualNowMs = 0;
   GameRandom random;
