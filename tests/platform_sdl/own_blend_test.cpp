@@ -44,40 +44,58 @@ bool Near(const Rgb& a, const Rgb& b, int tolerance) {
 
 Rgb ToRgb(uint32_t p) { return {Channel(p, 16), Channel(p, 8), Channel(p, 0)}; }
 
+using RowFunction = void (*)(uint32_t*, const uint32_t*, int, bool, const sdl_backend::PixelBlend&);
+
+struct RowKernel {
+  const char* name;
+  RowFunction blend;
+  bool available;
+};
+
 TEST(BlendRowTest, EveryOperationMatchesThePlainFormula) {
-  std::mt19937 random(7);
-  const std::pair<sdl_backend::BlendOp, int> ops[] = {
-      {sdl_backend::BlendOp::kCopy, 0}, {sdl_backend::BlendOp::kBlend, 1}, {sdl_backend::BlendOp::kAdd, 2}};
-  const Tint tints[] = {{255, 255, 255}, {200, 90, 0}};
-  for (const auto& [op, mode] : ops) {
-    for (bool ownAlpha : {false, true}) {
-      if (op == sdl_backend::BlendOp::kCopy && ownAlpha) continue;  // a transparent copy is a blend at 255
-      for (const Tint& tint : tints) {
-        for (bool mirror : {false, true}) {
-          // Lengths around the four-pixel steps, so the tail is covered too.
-          for (int count : {1, 3, 4, 7, 17}) {
-            SCOPED_TRACE(::testing::Message() << "mode " << mode << " own " << ownAlpha << " tint " << tint.g
-                                              << " mirror " << mirror << " count " << count);
-            std::vector<uint32_t> src(count), dst(count);
-            for (uint32_t& p : src) p = random();
-            for (uint32_t& p : dst) p = random() | 0xFF000000u;
-            src[0] = (src[0] & 0x00FFFFFF) | 0xFF000000u;  // fully opaque and fully clear pixels too
-            src[count - 1] &= 0x00FFFFFF;
-            const int value = mode == 0 ? 255 : 77;
-            sdl_backend::PixelBlend blend;
-            blend.op = op;
-            blend.ownAlpha = ownAlpha;
-            blend.strength = static_cast<uint8_t>(value);
-            blend.tintR = static_cast<uint8_t>(tint.r);
-            blend.tintG = static_cast<uint8_t>(tint.g);
-            blend.tintB = static_cast<uint8_t>(tint.b);
-            std::vector<uint32_t> out = dst;
-            const uint32_t* first = mirror ? src.data() + count - 1 : src.data();
-            sdl_backend::BlendRow(out.data(), first, count, mirror, blend);
-            for (int i = 0; i < count; ++i) {
-              const uint32_t s = mirror ? src[count - 1 - i] : src[i];
-              const Rgb want = Expected(s, dst[i], mode, value, ownAlpha, tint);
-              EXPECT_TRUE(Near(ToRgb(out[i]), want, 1)) << "pixel " << i;
+  const RowKernel kernels[] = {{"chosen", sdl_backend::BlendRow, true},
+                               {"sse2", sdl_backend::BlendRowSse2, true},
+                               {"avx2", sdl_backend::BlendRowAvx2, __builtin_cpu_supports("avx2") != 0}};
+  for (const RowKernel& kernel : kernels) {
+    if (!kernel.available) continue;
+    SCOPED_TRACE(kernel.name);
+    std::mt19937 random(7);
+    const std::pair<sdl_backend::BlendOp, int> ops[] = {
+        {sdl_backend::BlendOp::kCopy, 0}, {sdl_backend::BlendOp::kBlend, 1}, {sdl_backend::BlendOp::kAdd, 2}};
+    const Tint tints[] = {{255, 255, 255}, {200, 90, 0}};
+    for (const auto& [op, mode] : ops) {
+      for (bool ownAlpha : {false, true}) {
+        if (op == sdl_backend::BlendOp::kCopy && ownAlpha) continue;  // a transparent copy is a blend at 255
+        for (const Tint& tint : tints) {
+          for (bool mirror : {false, true}) {
+            // Lengths around the four-pixel steps, so the tail is covered too.
+            for (int count : {1, 3, 4, 7, 8, 13, 17, 40}) {
+              SCOPED_TRACE(::testing::Message() << "mode " << mode << " own " << ownAlpha << " tint " << tint.g
+                                                << " mirror " << mirror << " count " << count);
+              std::vector<uint32_t> src(count), dst(count);
+              for (uint32_t& p : src) p = random();
+              for (uint32_t& p : dst) p = random() | 0xFF000000u;
+              // A third opaque and a third clear: long stretches take shortcuts.
+              for (int i = 0; i < count; ++i) {
+                if (i <= count / 3) src[i] |= 0xFF000000u;
+                if (i > count / 3 && i <= 2 * count / 3) src[i] &= 0x00FFFFFFu;
+              }
+              const int value = mode == 0 ? 255 : 77;
+              sdl_backend::PixelBlend blend;
+              blend.op = op;
+              blend.ownAlpha = ownAlpha;
+              blend.strength = static_cast<uint8_t>(value);
+              blend.tintR = static_cast<uint8_t>(tint.r);
+              blend.tintG = static_cast<uint8_t>(tint.g);
+              blend.tintB = static_cast<uint8_t>(tint.b);
+              std::vector<uint32_t> out = dst;
+              const uint32_t* first = mirror ? src.data() + count - 1 : src.data();
+              kernel.blend(out.data(), first, count, mirror, blend);
+              for (int i = 0; i < count; ++i) {
+                const uint32_t s = mirror ? src[count - 1 - i] : src[i];
+                const Rgb want = Expected(s, dst[i], mode, value, ownAlpha, tint);
+                EXPECT_TRUE(Near(ToRgb(out[i]), want, 1)) << "pixel " << i;
+              }
             }
           }
         }
@@ -200,8 +218,8 @@ TEST_F(OwnBlendTest, DrawsAreClippedAtEveryEdgeAndOffScreenOnesDrawNothing) {
     int x, y;
   };
   // Across each edge and each corner.
-  constexpr Place kPlaces[] = {{-37, 300}, {1280 - 45, 300}, {600, -29}, {600, 720 - 31},
-                               {-60, -50}, {1280 - 20, 720 - 10}};
+  constexpr Place kPlaces[] = {{-37, 300},      {1280 - 45, 300}, {600, -29},
+                               {600, 720 - 31}, {-60, -50},       {1280 - 20, 720 - 10}};
   for (bool mirror : {false, true}) {
     for (const Place& place : kPlaces) {
       SCOPED_TRACE(::testing::Message() << "at " << place.x << "," << place.y << " mirror " << mirror);
