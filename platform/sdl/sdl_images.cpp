@@ -219,15 +219,16 @@ PixelBlend CurrentBlend(bool ownAlpha) {
 }
 
 // One rectangle of the sheet into the screen with its top-left at (dx, dy), clipped.
-void BlendRect(const Sheet& sheet, const SDL_Rect& part, int dx, int dy, bool mirror, const PixelBlend& blend) {
+void BlendRect(const SDL_Surface* pixels, const SDL_Rect& part, int dx, int dy, bool mirror,
+               const PixelBlend& blend) {
   SDL_Surface* screen = S().screen;
   const int x0 = std::max(dx, 0), x1 = std::min(dx + part.w, screen->w);
   const int y0 = std::max(dy, 0), y1 = std::min(dy + part.h, screen->h);
   if (x1 <= x0 || y1 <= y0) return;
   const int column = mirror ? part.x + part.w - 1 - (x0 - dx) : part.x + (x0 - dx);
   for (int y = y0; y < y1; ++y) {
-    const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(sheet.pixels->pixels) +
-                                                         static_cast<size_t>(part.y + y - dy) * sheet.pixels->pitch);
+    const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(pixels->pixels) +
+                                                         static_cast<size_t>(part.y + y - dy) * pixels->pitch);
     auto* to = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(screen->pixels) +
                                            static_cast<size_t>(y) * screen->pitch);
     BlendRow(to + x0, from + column, x1 - x0, mirror, blend);
@@ -247,7 +248,7 @@ int DrawOwn(const Sheet& sheet, const SDL_Rect& src, float fx, float fy, bool mi
   SDL_RenderFlush(s.renderer);
   const PixelBlend blend = CurrentBlend(ownAlpha);
   if (!ownAlpha) {
-    BlendRect(sheet, src, dx, dy, mirror, blend);
+    BlendRect(sheet.pixels, src, dx, dy, mirror, blend);
     return 0;
   }
   // Only the visible tiles; opaque ones need no alpha of their own.
@@ -262,7 +263,8 @@ int DrawOwn(const Sheet& sheet, const SDL_Rect& src, float fx, float fy, bool mi
       const int x0 = std::max(run.x0, src.x), x1 = std::min(run.x1, src.x + src.w);
       if (x1 <= x0) continue;
       const int px = mirror ? dx + (src.x + src.w - x1) : dx + (x0 - src.x);
-      BlendRect(sheet, SDL_Rect{x0, y0, x1 - x0, y1 - y0}, px, py, mirror, run.opaque ? opaqueBlend : blend);
+      BlendRect(sheet.pixels, SDL_Rect{x0, y0, x1 - x0, y1 - y0}, px, py, mirror,
+                run.opaque ? opaqueBlend : blend);
     }
   }
   return 0;
@@ -293,6 +295,17 @@ int DrawRect(Image* image, int transparent, const SDL_Rect& src, SDL_FRect dst, 
 }
 
 }  // namespace
+
+void BlendIntoScreen(const SDL_Surface* pixels, int x, int y, Uint8 r, Uint8 g, Uint8 b) {
+  State& s = S();
+  if (s.blendMode != 0 && s.blendValue == 0) return;
+  SDL_RenderFlush(s.renderer);
+  PixelBlend blend = CurrentBlend(true);
+  blend.tintR = Scale(r, s.tintR);
+  blend.tintG = Scale(g, s.tintG);
+  blend.tintB = Scale(b, s.tintB);
+  BlendRect(pixels, SDL_Rect{0, 0, pixels->w, pixels->h}, x, y, false, blend);
+}
 
 void ApplyTextureState(SDL_Texture* texture, bool useOwnAlpha, Uint8 r, Uint8 g, Uint8 b) {
   State& s = S();

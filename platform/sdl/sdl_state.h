@@ -98,6 +98,9 @@ struct CachedText {
   int font = -1;
   SDL_Texture* fill = nullptr;
   SDL_Texture* edge = nullptr;
+  // The same as pixels (ARGB8888) instead, when the backend draws the screen itself.
+  SDL_Surface* fillPixels = nullptr;
+  SDL_Surface* edgePixels = nullptr;
   int width = 0;
   int height = 0;
   uint64_t lastUsedFrame = 0;
@@ -182,6 +185,9 @@ bool OpenAudio();
 bool Decode(SoundData& data);
 void CloseAudio();
 // Blend mode, alpha and tint for drawing a texture; useOwnAlpha false = opaque picture.
+// A picture's own-alpha copy of the whole of pixels to (x, y), drawn by the backend
+// into its screen with the blend mode and the tint times (r, g, b).
+void BlendIntoScreen(const SDL_Surface* pixels, int x, int y, Uint8 r, Uint8 g, Uint8 b);
 void ApplyTextureState(SDL_Texture* texture, bool useOwnAlpha, Uint8 r = 255, Uint8 g = 255,
                        Uint8 b = 255);
 

@@ -268,3 +268,39 @@ TEST_F(OwnBlendTest, KeepsItsPlaceBetweenTheRenderersOwnDraws) {
 }
 
 }  // namespace
+
+namespace {
+
+class OwnTextTest : public SdlTest {
+ protected:
+  // Brightest red in a rectangle.
+  int MaxRed(int x0, int y0, int x1, int y1) const {
+    int best = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) best = std::max(best, At(x, y).r);
+    }
+    return best;
+  }
+};
+
+TEST_F(OwnTextTest, TextFollowsTheBlendModesAndClipsAtTheEdge) {
+  const int font = Font_Create("Arial", 40, 6, 0);
+  ASSERT_GE(font, 0);
+  Gfx_DrawBox(600, 0, 900, 200, Gfx_Color(50, 50, 50), 1);
+  Font_Draw(100, 100, "IIII", Gfx_Color(255, 255, 255), font);
+  Gfx_SetBlend(1, 128);
+  Font_Draw(300, 100, "IIII", Gfx_Color(255, 255, 255), font);
+  Gfx_SetBlend(2, 100);
+  Font_Draw(700, 100, "IIII", Gfx_Color(255, 255, 255), font);
+  Gfx_SetBlend(0, 0);
+  Font_Draw(-15, 400, "IIII", Gfx_Color(255, 255, 255), font);   // across the left edge
+  Font_Draw(1270, 700, "IIII", Gfx_Color(255, 255, 255), font);  // off the bottom-right corner
+  Grab();
+  EXPECT_EQ(MaxRed(100, 100, 200, 150), 255);
+  EXPECT_NEAR(MaxRed(300, 100, 400, 150), 128, 2);
+  EXPECT_NEAR(MaxRed(700, 100, 800, 150), 150, 2);
+  EXPECT_GT(LitPixels(0, 400, 40, 460), 0);
+  EXPECT_GT(LitPixels(1270, 700, 1280, 720), 0);
+}
+
+}  // namespace
