@@ -93,9 +93,17 @@ std::string HalfWidthWhereMissing(TTF_Font* font, const char* text) {
   return out;
 }
 
-SDL_Texture* RenderWhite(TTF_Font* font, const char* text, int* width, int* height) {
+SDL_Surface* RenderWhitePixels(TTF_Font* font, const char* text) {
   const std::string drawn = HalfWidthWhereMissing(font, text);
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font, drawn.c_str(), SDL_Color{255, 255, 255, 255});
+  if (surface == nullptr || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  return argb;
+}
+
+SDL_Texture* RenderWhite(TTF_Font* font, const char* text, int* width, int* height) {
+  SDL_Surface* surface = RenderWhitePixels(font, text);
   if (surface == nullptr) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(S().renderer, surface);
   if (width != nullptr) *width = surface->w;
@@ -105,6 +113,8 @@ SDL_Texture* RenderWhite(TTF_Font* font, const char* text, int* width, int* heig
 }
 
 void DestroyCached(CachedText& t) {
+  if (t.fillPixels != nullptr) SDL_FreeSurface(t.fillPixels);
+  if (t.edgePixels != nullptr) SDL_FreeSurface(t.edgePixels);
   if (S().renderer == nullptr) return;
   if (t.fill != nullptr) SDL_DestroyTexture(t.fill);
   if (t.edge != nullptr) SDL_DestroyTexture(t.edge);
@@ -119,9 +129,18 @@ CachedText* Lookup(int handle, const FontData& font, const char* text) {
     if (s.textCache.size() >= kTextCacheLimit) DropTextCache(-1);
     CachedText entry;
     entry.font = handle;
-    entry.fill = RenderWhite(font.fill, text, &entry.width, &entry.height);
-    if (entry.fill == nullptr) return nullptr;
-    if (font.edge != nullptr) entry.edge = RenderWhite(font.edge, text, nullptr, nullptr);
+    if (s.screen != nullptr) {
+      // Blended by the backend itself: no texture needed.
+      entry.fillPixels = RenderWhitePixels(font.fill, text);
+      if (entry.fillPixels == nullptr) return nullptr;
+      entry.width = entry.fillPixels->w;
+      entry.height = entry.fillPixels->h;
+      if (font.edge != nullptr) entry.edgePixels = RenderWhitePixels(font.edge, text);
+    } else {
+      entry.fill = RenderWhite(font.fill, text, &entry.width, &entry.height);
+      if (entry.fill == nullptr) return nullptr;
+      if (font.edge != nullptr) entry.edge = RenderWhite(font.edge, text, nullptr, nullptr);
+    }
     ++s.textRenders;
     it = s.textCache.emplace(key, entry).first;
   }
@@ -139,6 +158,14 @@ int DrawText(int x, int y, const char* text, unsigned colour, int handle, unsign
   const auto r = [](unsigned c) { return static_cast<Uint8>((c >> 16) & 0xFF); };
   const auto g = [](unsigned c) { return static_cast<Uint8>((c >> 8) & 0xFF); };
   const auto b = [](unsigned c) { return static_cast<Uint8>(c & 0xFF); };
+  if (t->fillPixels != nullptr) {
+    if (t->edgePixels != nullptr) {
+      const int e = font->data->edgeSize;
+      BlendIntoScreen(t->edgePixels, x - e, y - e, r(edgeColour), g(edgeColour), b(edgeColour));
+    }
+    BlendIntoScreen(t->fillPixels, x, y, r(colour), g(colour), b(colour));
+    return 0;
+  }
   if (t->edge != nullptr) {
     // The outlined copy is larger by the edge on every side.
     const int e = font->data->edgeSize;

@@ -6,11 +6,13 @@
 
 #include "app/platform.h"
 #include "platform/common/asset_files.h"
+#include "platform/sdl/pixel_blend.h"
 #include "platform/sdl/sdl_state.h"
 
 namespace sdl_backend {
 
 Sheet::~Sheet() {
+  if (pixels != nullptr) SDL_FreeSurface(pixels);
   // Sys_End destroys the renderer, and with it every texture, after the handles.
   if (S().renderer == nullptr) return;
   if (texture != nullptr) SDL_DestroyTexture(texture);
@@ -92,6 +94,7 @@ bool WorthOpaqueRuns(const Sheet& sheet) {
 
 // The window's pixel format without alpha: copies into the screen are then plain copies.
 Uint32 OpaqueFormat() {
+  if (S().screen != nullptr) return S().screen->format->format;
   const Uint32 fallback = SDL_PIXELFORMAT_RGB888;
   const Uint32 format = S().window != nullptr ? SDL_GetWindowPixelFormat(S().window) : fallback;
   const bool usable = format != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_ALPHA(format) &&
@@ -116,6 +119,10 @@ std::shared_ptr<Sheet> LoadSheet(const char* path) {
   sheet->width = surface->w;
   sheet->height = surface->h;
   Analyse(surface, *sheet);
+  if (S().screen != nullptr) {
+    sheet->pixels = surface;
+    return sheet;
+  }
   if (sheet->fullyOpaque) {
     sheet->opaque = MakeOpaqueTexture(surface);
   } else {
@@ -133,8 +140,19 @@ std::shared_ptr<Sheet> LoadSheet(const char* path) {
   return sheet;
 }
 
+SDL_Texture* AlphaTexture(Sheet& sheet) {
+  if (sheet.texture == nullptr && sheet.pixels != nullptr) {
+    sheet.texture = SDL_CreateTextureFromSurface(S().renderer, sheet.pixels);
+  }
+  return sheet.texture;
+}
+
 SDL_Texture* OpaqueTexture(Sheet& sheet) {
   if (sheet.opaque != nullptr) return sheet.opaque;
+  if (sheet.pixels != nullptr) {
+    sheet.opaque = MakeOpaqueTexture(sheet.pixels);
+    return sheet.opaque;
+  }
   // Made again from the file: keeping every picture's pixels around would double memory.
   SDL_Surface* surface = LoadSurface(sheet.path);
   if (surface == nullptr) return sheet.texture;
@@ -188,14 +206,82 @@ int DrawVisible(Sheet& sheet, const SDL_Rect& src, float dx, float dy, bool mirr
   return 0;
 }
 
+PixelBlend CurrentBlend(bool ownAlpha) {
+  const State& s = S();
+  PixelBlend blend;
+  blend.ownAlpha = ownAlpha;
+  blend.op = s.blendMode == 2 ? BlendOp::kAdd : (s.blendMode == 1 || ownAlpha ? BlendOp::kBlend : BlendOp::kCopy);
+  blend.strength = static_cast<uint8_t>(s.blendMode == 0 ? 255 : s.blendValue);
+  blend.tintR = s.tintR;
+  blend.tintG = s.tintG;
+  blend.tintB = s.tintB;
+  return blend;
+}
+
+// One rectangle of the sheet into the screen with its top-left at (dx, dy), clipped.
+void BlendRect(const SDL_Surface* pixels, const SDL_Rect& part, int dx, int dy, bool mirror,
+               const PixelBlend& blend) {
+  SDL_Surface* screen = S().screen;
+  const int x0 = std::max(dx, 0), x1 = std::min(dx + part.w, screen->w);
+  const int y0 = std::max(dy, 0), y1 = std::min(dy + part.h, screen->h);
+  if (x1 <= x0 || y1 <= y0) return;
+  const int column = mirror ? part.x + part.w - 1 - (x0 - dx) : part.x + (x0 - dx);
+  for (int y = y0; y < y1; ++y) {
+    const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(pixels->pixels) +
+                                                         static_cast<size_t>(part.y + y - dy) * pixels->pitch);
+    auto* to = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(screen->pixels) +
+                                           static_cast<size_t>(y) * screen->pitch);
+    BlendRow(to + x0, from + column, x1 - x0, mirror, blend);
+  }
+}
+
+// An unscaled, unrotated copy, blended by the backend straight into the screen.
+int DrawOwn(const Sheet& sheet, const SDL_Rect& src, float fx, float fy, bool mirror, bool ownAlpha) {
+  State& s = S();
+  if (s.blendMode != 0 && s.blendValue == 0) return 0;  // nothing would show
+  // Positions no screen could show (and that would not fit an int).
+  constexpr float kFar = 1.0e8f;
+  if (!(std::fabs(fx) < kFar) || !(std::fabs(fy) < kFar)) return 0;
+  const int dx = static_cast<int>(fx), dy = static_cast<int>(fy);
+  if (dx >= s.screen->w || dy >= s.screen->h || dx + src.w <= 0 || dy + src.h <= 0) return 0;
+  // What SDL still has queued must land first.
+  SDL_RenderFlush(s.renderer);
+  const PixelBlend blend = CurrentBlend(ownAlpha);
+  if (!ownAlpha) {
+    BlendRect(sheet.pixels, src, dx, dy, mirror, blend);
+    return 0;
+  }
+  // Only the visible tiles; opaque ones need no alpha of their own.
+  const PixelBlend opaqueBlend = CurrentBlend(false);
+  for (const VisibleBand& band : sheet.visible) {
+    if (band.y1 <= src.y) continue;
+    if (band.y0 >= src.y + src.h) break;
+    const int y0 = std::max(band.y0, src.y), y1 = std::min(band.y1, src.y + src.h);
+    const int py = dy + (y0 - src.y);
+    if (py >= s.screen->h || py + (y1 - y0) <= 0) continue;
+    for (const VisibleRun& run : band.runs) {
+      const int x0 = std::max(run.x0, src.x), x1 = std::min(run.x1, src.x + src.w);
+      if (x1 <= x0) continue;
+      const int px = mirror ? dx + (src.x + src.w - x1) : dx + (x0 - src.x);
+      BlendRect(sheet.pixels, SDL_Rect{x0, y0, x1 - x0, y1 - y0}, px, py, mirror,
+                run.opaque ? opaqueBlend : blend);
+    }
+  }
+  return 0;
+}
+
 int DrawRect(Image* image, int transparent, const SDL_Rect& src, SDL_FRect dst, double degrees, bool mirror) {
   if (image == nullptr || S().renderer == nullptr) return -1;
   Sheet& sheet = *image->sheet;
   const bool ownAlpha = transparent != 0 && !sheet.fullyOpaque;
-  SDL_Texture* texture = ownAlpha ? sheet.texture : OpaqueTexture(sheet);
+  const bool unscaled = degrees == 0.0 && dst.w == float(src.w) && dst.h == float(src.h);
+  if (unscaled && S().screen != nullptr && sheet.pixels != nullptr) {
+    return DrawOwn(sheet, src, std::floor(dst.x), std::floor(dst.y), mirror, ownAlpha);
+  }
+  SDL_Texture* texture = ownAlpha ? AlphaTexture(sheet) : OpaqueTexture(sheet);
   if (texture == nullptr) return -1;
   ApplyTextureState(texture, ownAlpha);
-  if (degrees == 0.0 && dst.w == float(src.w) && dst.h == float(src.h)) {
+  if (unscaled) {
     // Whole pixels, so that the parts of a split copy line up exactly.
     dst.x = std::floor(dst.x);
     dst.y = std::floor(dst.y);
@@ -209,6 +295,17 @@ int DrawRect(Image* image, int transparent, const SDL_Rect& src, SDL_FRect dst, 
 }
 
 }  // namespace
+
+void BlendIntoScreen(const SDL_Surface* pixels, int x, int y, Uint8 r, Uint8 g, Uint8 b) {
+  State& s = S();
+  if (s.blendMode != 0 && s.blendValue == 0) return;
+  SDL_RenderFlush(s.renderer);
+  PixelBlend blend = CurrentBlend(true);
+  blend.tintR = Scale(r, s.tintR);
+  blend.tintG = Scale(g, s.tintG);
+  blend.tintB = Scale(b, s.tintB);
+  BlendRect(pixels, SDL_Rect{0, 0, pixels->w, pixels->h}, x, y, false, blend);
+}
 
 void ApplyTextureState(SDL_Texture* texture, bool useOwnAlpha, Uint8 r, Uint8 g, Uint8 b) {
   State& s = S();

@@ -40,6 +40,9 @@ constexpr int kVisibleTile = 32;
 // A decoded picture; an image and all cells cut from it share one.
 struct Sheet {
   std::string path;
+  // The decoded pixels (ARGB8888), kept only when the backend draws the screen
+  // itself; its textures are then made on first need by a draw SDL must do.
+  SDL_Surface* pixels = nullptr;
   // With its alpha channel; none when every pixel is opaque.
   SDL_Texture* texture = nullptr;
   // The same pixels without alpha, made on first use: drawing without transparency
@@ -95,6 +98,9 @@ struct CachedText {
   int font = -1;
   SDL_Texture* fill = nullptr;
   SDL_Texture* edge = nullptr;
+  // The same as pixels (ARGB8888) instead, when the backend draws the screen itself.
+  SDL_Surface* fillPixels = nullptr;
+  SDL_Surface* edgePixels = nullptr;
   int width = 0;
   int height = 0;
   uint64_t lastUsedFrame = 0;
@@ -124,6 +130,11 @@ struct State {
   // to this picture of the logical screen, scaled once per frame at present:
   // far cheaper than scaling each draw in software.
   SDL_Texture* canvas = nullptr;
+  // With SDL's software renderer every draw goes to this picture of the logical
+  // screen (XRGB8888), so that the backend can blend plain copies itself: SDL's
+  // blitter takes a slow general path for faded, tinted and additive copies.
+  // Present copies it to the window. Null with any other renderer.
+  SDL_Surface* screen = nullptr;
   Uint64 startTicks = 0;
   int virtualNowMs = 0;
   GameRandom random;
@@ -174,6 +185,9 @@ bool OpenAudio();
 bool Decode(SoundData& data);
 void CloseAudio();
 // Blend mode, alpha and tint for drawing a texture; useOwnAlpha false = opaque picture.
+// A picture's own-alpha copy of the whole of pixels to (x, y), drawn by the backend
+// into its screen with the blend mode and the tint times (r, g, b).
+void BlendIntoScreen(const SDL_Surface* pixels, int x, int y, Uint8 r, Uint8 g, Uint8 b);
 void ApplyTextureState(SDL_Texture* texture, bool useOwnAlpha, Uint8 r = 255, Uint8 g = 255,
                        Uint8 b = 255);
 

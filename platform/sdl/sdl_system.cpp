@@ -2,6 +2,7 @@
 // stand-ins (font registration, message box, sleep).
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +25,8 @@ State& S() {
 
 void UpdateCanvas() {
   State& s = S();
-  if (s.renderer == nullptr) return;
+  // The backend's own screen is scaled at present instead.
+  if (s.renderer == nullptr || s.screen != nullptr) return;
   int w = 0, h = 0;
   SDL_GetWindowSizeInPixels(s.window, &w, &h);
   const bool scaled = w != s.screenWidth || h != s.screenHeight;
@@ -122,7 +124,33 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
   }
   // Present the software picture straight through the window system, not via OpenGL.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  S().screen = SDL_CreateRGBSurfaceWithFormat(0, S().screenWidth, S().screenHeight, 32, SDL_PIXELFORMAT_RGB888);
+  if (S().screen != nullptr) {
+    if (SDL_Renderer* own = SDL_CreateSoftwareRenderer(S().screen)) return own;
+    SDL_FreeSurface(S().screen);
+    S().screen = nullptr;
+  }
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The finished screen into the window, scaled and letterboxed when their sizes differ.
+void PresentOwnScreen() {
+  State& s = S();
+  SDL_Surface* window = SDL_GetWindowSurface(s.window);
+  if (window == nullptr) return;
+  SDL_SetSurfaceBlendMode(s.screen, SDL_BLENDMODE_NONE);
+  if (window->w == s.screen->w && window->h == s.screen->h) {
+    SDL_BlitSurface(s.screen, nullptr, window, nullptr);
+  } else {
+    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+    // The largest whole picture that fits, centred.
+    const double scale = std::min(double(window->w) / s.screen->w, double(window->h) / s.screen->h);
+    SDL_Rect to{0, 0, std::max(1, int(s.screen->w * scale)), std::max(1, int(s.screen->h * scale))};
+    to.x = (window->w - to.w) / 2;
+    to.y = (window->h - to.h) / 2;
+    SDL_BlitScaled(s.screen, nullptr, window, &to);
+  }
+  SDL_UpdateWindowSurface(s.window);
 }
 
 void SetKey(SDL_Scancode scancode, bool down) {
@@ -334,6 +362,8 @@ int Sys_End() {
   if (s.canvas != nullptr) SDL_DestroyTexture(s.canvas);
   s.canvas = nullptr;
   SDL_DestroyRenderer(s.renderer);
+  if (s.screen != nullptr) SDL_FreeSurface(s.screen);
+  s.screen = nullptr;
   SDL_DestroyWindow(s.window);
   s.renderer = nullptr;
   s.window = nullptr;
@@ -348,7 +378,10 @@ int Sys_End() {
 int Sys_Present() {
   State& s = S();
   if (!s.initialised) return -1;
-  if (s.canvas != nullptr) {
+  if (s.screen != nullptr) {
+    SDL_RenderFlush(s.renderer);
+    PresentOwnScreen();
+  } else if (s.canvas != nullptr) {
     // One scaled, letterboxed copy of the finished picture.
     SDL_SetRenderTarget(s.renderer, nullptr);
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
