@@ -3,33 +3,16 @@
 //
 // Run from anywhere: the data folder is TIVA_ASSET_DIR, else ../data next to this program.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <cstdio>
-#include <filesystem>
-#include <new>
 
 #include "app/platform.h"
 #include "app/save.h"
+#include "bench/bench_support.h"
+#include "bench/count_allocations.h"
 #include "platform/sdl/sdl_backend.h"
 #include "world/area_mgr.h"
 #include "world/strip_draw.h"
-
-namespace fs = std::filesystem;
-
-// Every allocation of the process is counted, so the floor test can show it makes none.
-// (GCC takes the malloc/free pair of a replaced operator new for a mismatch.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-std::atomic<long> allocations{0};
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -39,23 +22,7 @@ float followY = 1024.0f;
 bool StartPlatform() {
   static bool started = false;
   if (started) return true;
-  fs::path data;
-  if (const char* env = std::getenv("TIVA_ASSET_DIR")) {
-    data = env;
-  } else {
-    data = fs::canonical("/proc/self/exe").parent_path().parent_path() / "data";
-  }
-  if (chdir(data.c_str()) != 0) {
-    std::fprintf(stderr, "bench_area_draw: no data folder at %s\n", data.c_str());
-    return false;
-  }
-  sdl_backend::Options options;
-  options.offscreen = true;
-  options.virtualClock = true;
-  options.seed = 1;
-  sdl_backend::Configure(options);
-  Sys_SetScreenMode(1280, 720, 16, 60);
-  started = Sys_SetWindowed(1) == 0 && Sys_Init() == 0 && Gfx_SetTarget(GFX_SCREEN_BACK) == 0;
+  started = bench_support::StartOffscreenPlatform();
   if (started) std::fprintf(stderr, "renderer: %s\n", sdl_backend::RendererName().c_str());
   return started;
 }

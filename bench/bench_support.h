@@ -11,6 +11,9 @@
 #include <sstream>
 #include <string>
 
+#include "app/platform.h"
+#include "platform/sdl/sdl_backend.h"
+
 namespace bench_support {
 
 // The data folder is TIVA_ASSET_DIR, else build/data beside the benchmark program.
@@ -27,6 +30,19 @@ inline bool EnterDataFolder() {
     return false;
   }
   return true;
+}
+
+// The real backend off screen on the data folder: software renderer, virtual clock,
+// seed 1, a 1280 x 720 screen ready to draw into.
+inline bool StartOffscreenPlatform() {
+  if (!EnterDataFolder()) return false;
+  sdl_backend::Options options;
+  options.offscreen = true;
+  options.virtualClock = true;
+  options.seed = 1;
+  sdl_backend::Configure(options);
+  Sys_SetScreenMode(1280, 720, 16, 60);
+  return Sys_SetWindowed(1) == 0 && Sys_Init() == 0 && Gfx_SetTarget(GFX_SCREEN_BACK) == 0;
 }
 
 // Resident memory of this process in MB.
