@@ -11,7 +11,6 @@
 #include <sstream>
 #include <string>
 
-#include "app/platform.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace bench_support {
@@ -32,18 +31,8 @@ inline bool EnterDataFolder() {
   return true;
 }
 
-// The real backend off screen on the data folder: software renderer, virtual clock,
-// seed 1, a 1280 x 720 screen ready to draw into.
-inline bool StartOffscreenPlatform() {
-  if (!EnterDataFolder()) return false;
-  sdl_backend::Options options;
-  options.offscreen = true;
-  options.virtualClock = true;
-  options.seed = 1;
-  sdl_backend::Configure(options);
-  Sys_SetScreenMode(1280, 720, 16, 60);
-  return Sys_SetWindowed(1) == 0 && Sys_Init() == 0 && Gfx_SetTarget(GFX_SCREEN_BACK) == 0;
-}
+// The real backend off screen on the data folder, seed 1.
+inline bool StartOffscreenPlatform() { return EnterDataFolder() && sdl_backend::StartOffscreen(1); }
 
 // Resident memory of this process in MB.
 inline double ResidentMb() {

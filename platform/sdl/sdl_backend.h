@@ -22,6 +22,10 @@ struct Options {
 
 // Takes effect at the next Sys_Init.
 void Configure(const Options& options);
+// For tools over the real backend without the game loop: configures off screen with a
+// virtual clock and the given seed, then starts a 1280 x 720 screen ready to draw into.
+// False when the platform does not start.
+bool StartOffscreen(uint32_t seed);
 void SetVirtualNowMs(int ms);
 // A scripted key stays down until released.
 void SetScriptedKey(int key, bool down);

@@ -191,6 +191,16 @@ void DrainEvents() {
 
 // --- controls -----------------------------------------------------------------
 void Configure(const Options& options) { S().pendingOptions = options; }
+bool StartOffscreen(uint32_t seed) {
+  Options options;
+  options.offscreen = true;
+  options.virtualClock = true;
+  options.seed = seed;
+  Configure(options);
+  Sys_SetScreenMode(1280, 720, 16, 60);
+  return Sys_SetWindowed(1) == 0 && Sys_Init() == 0 && Gfx_SetTarget(GFX_SCREEN_BACK) == 0;
+}
+
 void SetVirtualNowMs(int ms) { S().virtualNowMs = ms; }
 void SetScriptedKey(int key, bool down) {
   if (key >= 0 && key < 256) S().scriptedDown[key] = down;

@@ -31,3 +31,11 @@ start_xvfb() {
   fi
   export DISPLAY=":$(head -n1 "$work/display")"
 }
+
+# skip_without_data_folder DIR ends the script as skipped (77) when DIR is no data folder.
+skip_without_data_folder() {
+  if [ ! -d "$1/Font" ]; then
+    echo "no data folder at $1 (build the 'data' target); skipping"
+    exit 77
+  fi
+}

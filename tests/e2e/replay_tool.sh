@@ -7,10 +7,7 @@ replay=$(realpath "$1")
 data=$(realpath "$2")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/data_folder.sh"
-if [ ! -d "$data/Font" ]; then
-  echo "no data folder at $data (build the 'data' target); skipping"
-  exit 77
-fi
+skip_without_data_folder "$data"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 make_data_folder "$data" "$work/data"

@@ -12,10 +12,7 @@ source "$here/data_folder.sh"
 for tool in Xvfb xdotool; do
   if ! command -v $tool >/dev/null; then echo "$tool is missing; skipping"; exit 77; fi
 done
-if [ ! -d "$data/Font" ]; then
-  echo "no data folder at $data (build the 'data' target); skipping"
-  exit 77
-fi
+skip_without_data_folder "$data"
 
 work=$(mktemp -d)
 xvfb_pid=""

@@ -111,13 +111,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  sdl_backend::Options options;
-  options.offscreen = true;
-  options.virtualClock = true;
-  options.seed = 1;
-  sdl_backend::Configure(options);
-  Sys_SetScreenMode(1280, 720, 16, 60);
-  if (Sys_SetWindowed(1) != 0 || Sys_Init() != 0 || Gfx_SetTarget(GFX_SCREEN_BACK) != 0) {
+  if (!sdl_backend::StartOffscreen(1)) {
     std::fprintf(stderr, "area_gallery: the platform did not start\n");
     return 1;
   }
