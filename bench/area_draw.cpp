@@ -65,9 +65,33 @@ void BM_BattleAreaFrame(benchmark::State& state) {
   for (auto _ : state) Frame(area, true);
   state.counters["sparkles"] = static_cast<double>(area.sparkles.size());
 }
-BENCHMARK(BM_BattleAreaFrame)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BattleAreaFrame)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 // The other areas for comparison (lounge, laboratory, memory, last battlefield, hall, garden).
 BENCHMARK(BM_BattleAreaFrame)->Arg(0)->Arg(2)->Arg(3)->Arg(6)->Arg(7)->Arg(11)->Unit(benchmark::kMillisecond);
+
+// DrawBack and DrawFront alone, with the drawing they ask for landed in the screen,
+// but without clearing and presenting.
+void BM_BattleAreaLayers(benchmark::State& state) {
+  if (!StartPlatform()) return state.SkipWithError("no platform");
+  AreaMgr& area = BattleArea(static_cast<int>(state.range(0)));
+  for (int i = 0; i < 200; ++i) Frame(area, true);
+  for (auto _ : state) {
+    state.PauseTiming();
+    area.frameCount += 1;
+    area.UpdateCamera();
+    Sys_ClearScreen();
+    sdl_backend::FinishDrawing();
+    state.ResumeTiming();
+    area.DrawBack();
+    area.DrawFront();
+    sdl_backend::FinishDrawing();
+    state.PauseTiming();
+    area.tickCount += 1;
+    Sys_Present();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BattleAreaLayers)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 // Where the frame's time goes: the same frame with parts taken out by giving them a dead
 // handle (drawing with one does nothing). Bits: 1 back fogs, 2 front fog, 4 tinted floor

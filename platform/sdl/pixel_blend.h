@@ -23,11 +23,13 @@ struct PixelBlend {
 // Mixes count source pixels into dst. src points at the pixel for dst[0]; a mirrored
 // row reads the source leftwards from there. The screen has no alpha: what its
 // alpha byte holds afterwards means nothing.
-// Eight pixels at a time where the processor has AVX2, else four with SSE2.
+// Sixteen pixels at a time where the processor has AVX-512 (with its byte and word
+// instructions), eight where it has AVX2, else four with SSE2. All give the same pixels.
 void BlendRow(uint32_t* dst, const uint32_t* src, int count, bool mirror, const PixelBlend& blend);
 // Each instruction set's loops on their own, for tests and benchmarks; the AVX2
-// one only where the processor has it.
+// and AVX-512 ones only where the processor has them.
 void BlendRowSse2(uint32_t* dst, const uint32_t* src, int count, bool mirror, const PixelBlend& blend);
 void BlendRowAvx2(uint32_t* dst, const uint32_t* src, int count, bool mirror, const PixelBlend& blend);
+void BlendRowAvx512(uint32_t* dst, const uint32_t* src, int count, bool mirror, const PixelBlend& blend);
 
 }  // namespace sdl_backend

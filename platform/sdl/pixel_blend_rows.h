@@ -10,44 +10,75 @@
 namespace sdl_backend {
 namespace {
 
-// V: the vector type's operations, kPixels 32-bit pixels at a time; 16-bit lanes
-// after unpacking hold b g r a per pixel.
+// V: the vector type's operations, kPixels 32-bit pixels at a time.
+//
+// The pixels are never unpacked: blue and red sit in the 16-bit lanes of (p & 0x00FF00FF),
+// green and alpha in those of (p >> 8 per lane), so one register of products holds two
+// channels of every pixel, and the shuffle unit, the narrowest part of the processor
+// for this work, is hardly used.
 template <typename V>
 struct Rows {
   using T = typename V::T;
 
+  struct Constants {
+    T lowBytes;   // 0x00FF00FF per pixel
+    T all255;     // 255 in every 16-bit lane
+    T strength;   // the blend value in every 16-bit lane
+    T tintRb;     // (tint blue, tint red) per pixel
+    T tintGa;     // (tint green, 255) per pixel: the alpha channel is never tinted
+  };
+
+  static Constants Make(const PixelBlend& blend) {
+    Constants k;
+    k.lowBytes = V::Set32(0x00FF00FFu);
+    k.all255 = V::Set16(255);
+    k.strength = V::Set16(blend.strength);
+    k.tintRb = V::Set32(static_cast<uint32_t>(blend.tintR) << 16 | blend.tintB);
+    k.tintGa = V::Set32(255u << 16 | blend.tintG);
+    return k;
+  }
+
   // round(x / 255) for x up to 255 * 255, in every 16-bit lane.
   static T Div255(T x) {
     x = V::Add16(x, V::Set16(128));
-    return V::Srl8(V::Add16(x, V::Srl8(x)));
+    return V::Srl16By8(V::Add16(x, V::Srl16By8(x)));
   }
 
-  template <BlendOp kOp, bool kOwnAlpha, bool kTinted>
-  static T MixHalf(T s, T d, T tint, T strength) {
-    T c = s;
-    if constexpr (kTinted) c = Div255(V::Mul16(s, tint));
-    if constexpr (kOp == BlendOp::kCopy) return c;
-    T a = strength;
-    if constexpr (kOwnAlpha) a = Div255(V::Mul16(V::SpreadAlpha(s), strength));
-    if constexpr (kOp == BlendOp::kAdd) return V::Add16(d, Div255(V::Mul16(c, a)));
-    const T rest = V::Sub16(V::Set16(255), a);
-    return Div255(V::Add16(V::Mul16(c, a), V::Mul16(d, rest)));
-  }
+  // min(x, 255) in every 16-bit lane, for sums of two channels.
+  static T Clamp255(T x, const Constants& k) { return V::Sub16(x, V::SubSat16(x, k.all255)); }
+
+  // Two channel registers (values up to 255 per lane) back into pixels.
+  static T Join(T rb, T ga) { return V::Or(rb, V::Sll16By8(ga)); }
 
   template <BlendOp kOp, bool kOwnAlpha, bool kTinted>
-  static T Mix(T s, T d, T tint, T strength) {
-    const T zero = V::Zero();
-    const T lo = MixHalf<kOp, kOwnAlpha, kTinted>(V::UnpackLo8(s, zero), V::UnpackLo8(d, zero), tint, strength);
-    const T hi = MixHalf<kOp, kOwnAlpha, kTinted>(V::UnpackHi8(s, zero), V::UnpackHi8(d, zero), tint, strength);
-    // The pack saturates, which is what addition needs.
-    return V::Pack16(lo, hi);
+  static T Mix(T s, T d, const Constants& k) {
+    T srb = V::And(s, k.lowBytes);
+    T sga = V::Srl16By8(s);
+    if constexpr (kTinted) {
+      srb = Div255(V::Mul16(srb, k.tintRb));
+      sga = Div255(V::Mul16(sga, k.tintGa));
+    }
+    if constexpr (kOp == BlendOp::kCopy) return Join(srb, sga);
+    T a = k.strength;
+    if constexpr (kOwnAlpha) {
+      const T alpha = V::Srl32By24(s);
+      a = Div255(V::Mul16(V::Or(alpha, V::Sll32By16(alpha)), k.strength));
+    }
+    const T drb = V::And(d, k.lowBytes);
+    const T dga = V::Srl16By8(d);
+    if constexpr (kOp == BlendOp::kAdd) {
+      return Join(Clamp255(V::Add16(drb, Div255(V::Mul16(srb, a))), k),
+                  Clamp255(V::Add16(dga, Div255(V::Mul16(sga, a))), k));
+    }
+    const T rest = V::Sub16(k.all255, a);
+    return Join(Div255(V::Add16(V::Mul16(srb, a), V::Mul16(drb, rest))),
+                Div255(V::Add16(V::Mul16(sga, a), V::Mul16(dga, rest))));
   }
 
   template <BlendOp kOp, bool kOwnAlpha, bool kTinted, bool kMirror>
   static void Row(uint32_t* dst, const uint32_t* src, int count, const PixelBlend& blend) {
     constexpr int n = V::kPixels;
-    const T tint = V::Tint(blend.tintB, blend.tintG, blend.tintR);
-    const T strength = V::Set16(blend.strength);
+    const Constants k = Make(blend);
     // Pictures drawn with their own alpha are often clear or opaque over long
     // stretches: clear pixels leave the screen alone, opaque ones at full strength
     // replace it.
@@ -64,16 +95,13 @@ struct Rows {
           continue;
         }
       }
-      V::Store(dst + i, Mix<kOp, kOwnAlpha, kTinted>(s, V::Load(dst + i), tint, strength));
+      V::Store(dst + i, Mix<kOp, kOwnAlpha, kTinted>(s, V::Load(dst + i), k));
     }
     if (i == count) return;
-    // The last few pixels go through the same arithmetic via a small buffer.
-    uint32_t s4[n] = {}, d4[n] = {};
+    // The last few pixels through the same arithmetic, only they read and written.
     const int rest = count - i;
-    for (int k = 0; k < rest; ++k) s4[k] = kMirror ? src[-(i + k)] : src[i + k];
-    std::memcpy(d4, dst + i, static_cast<size_t>(rest) * sizeof(uint32_t));
-    V::Store(d4, Mix<kOp, kOwnAlpha, kTinted>(V::Load(s4), V::Load(d4), tint, strength));
-    std::memcpy(dst + i, d4, static_cast<size_t>(rest) * sizeof(uint32_t));
+    const T s = kMirror ? V::LoadMirroredFirst(src - i - (rest - 1), rest) : V::LoadFirst(src + i, rest);
+    V::StoreFirst(dst + i, Mix<kOp, kOwnAlpha, kTinted>(s, V::LoadFirst(dst + i, rest), k), rest);
   }
 
   template <BlendOp kOp, bool kOwnAlpha>

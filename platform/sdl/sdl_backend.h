@@ -18,6 +18,9 @@ struct Options {
   bool virtualClock = false;
   // Seed of Sys_Random; 0 = seed from the time of day.
   uint32_t seed = 0;
+  // Threads that help the software renderer blend, besides the game's own; -1 = one
+  // fewer than the processors, at most three.
+  int drawHelpers = -1;
 };
 
 // Takes effect at the next Sys_Init.
@@ -29,6 +32,10 @@ bool StartOffscreen(uint32_t seed);
 void SetVirtualNowMs(int ms);
 // A scripted key stays down until released.
 void SetScriptedKey(int key, bool down);
+
+// Lands every draw asked for so far; present and read-back do this themselves.
+// For benchmarks that time drawing apart from presenting.
+void FinishDrawing();
 
 // The back buffer as drawn so far this frame (read it before Sys_Present), ARGB8888.
 std::vector<uint32_t> ReadBackBuffer(int* width, int* height);

@@ -79,6 +79,54 @@ void Analyse(SDL_Surface* surface, Sheet& sheet) {
   }
 }
 
+// Clear gaps shorter than this stay inside a run: the blending loops skip clear groups
+// of pixels cheaply, and every run costs a call. Opaque stretches from this long on
+// become runs of their own, which copy without reading the screen.
+constexpr int kShortestGap = 16;
+constexpr int kShortestOpaque = 16;
+
+void BuildRowRuns(const SDL_Surface* surface, Sheet& sheet) {
+  const int w = surface->w, h = surface->h;
+  sheet.rowRuns.clear();
+  sheet.rowStart.assign(static_cast<size_t>(h) + 1, 0);
+  for (int y = 0; y < h; ++y) {
+    sheet.rowStart[y] = static_cast<uint32_t>(sheet.rowRuns.size());
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    auto alpha = [row](int x) { return row[x] >> 24; };
+    // Pieces of one visible span: partial runs, with long opaque stretches cut out.
+    auto emitSpan = [&](int x0, int x1) {
+      int partialFrom = x0;
+      for (int x = x0; x < x1;) {
+        if (alpha(x) != 255) {
+          ++x;
+          continue;
+        }
+        int end = x;
+        while (end < x1 && alpha(end) == 255) ++end;
+        if (end - x >= kShortestOpaque) {
+          if (x > partialFrom) sheet.rowRuns.push_back(RowRun{partialFrom, x, false});
+          sheet.rowRuns.push_back(RowRun{x, end, true});
+          partialFrom = end;
+        }
+        x = end;
+      }
+      if (x1 > partialFrom) sheet.rowRuns.push_back(RowRun{partialFrom, x1, false});
+    };
+    int spanStart = -1, lastVisible = -1;
+    for (int x = 0; x < w; ++x) {
+      if (alpha(x) == 0) continue;
+      if (spanStart >= 0 && x - (lastVisible + 1) >= kShortestGap) {
+        emitSpan(spanStart, lastVisible + 1);
+        spanStart = -1;
+      }
+      if (spanStart < 0) spanStart = x;
+      lastVisible = x;
+    }
+    if (spanStart >= 0) emitSpan(spanStart, lastVisible + 1);
+  }
+  sheet.rowStart[h] = static_cast<uint32_t>(sheet.rowRuns.size());
+}
+
 // Opaque runs pay for a second texture only on pictures up to a screen's size with a
 // fair share of opaque pixels; huge pictures would double their memory for little.
 bool WorthOpaqueRuns(const Sheet& sheet) {
@@ -120,6 +168,7 @@ std::shared_ptr<Sheet> LoadSheet(const char* path) {
   sheet->height = surface->h;
   Analyse(surface, *sheet);
   if (S().screen != nullptr) {
+    BuildRowRuns(surface, *sheet);
     sheet->pixels = surface;
     return sheet;
   }
@@ -218,25 +267,9 @@ PixelBlend CurrentBlend(bool ownAlpha) {
   return blend;
 }
 
-// One rectangle of the sheet into the screen with its top-left at (dx, dy), clipped.
-void BlendRect(const SDL_Surface* pixels, const SDL_Rect& part, int dx, int dy, bool mirror,
-               const PixelBlend& blend) {
-  SDL_Surface* screen = S().screen;
-  const int x0 = std::max(dx, 0), x1 = std::min(dx + part.w, screen->w);
-  const int y0 = std::max(dy, 0), y1 = std::min(dy + part.h, screen->h);
-  if (x1 <= x0 || y1 <= y0) return;
-  const int column = mirror ? part.x + part.w - 1 - (x0 - dx) : part.x + (x0 - dx);
-  for (int y = y0; y < y1; ++y) {
-    const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(pixels->pixels) +
-                                                         static_cast<size_t>(part.y + y - dy) * pixels->pitch);
-    auto* to = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(screen->pixels) +
-                                           static_cast<size_t>(y) * screen->pitch);
-    BlendRow(to + x0, from + column, x1 - x0, mirror, blend);
-  }
-}
-
-// An unscaled, unrotated copy, blended by the backend straight into the screen.
-int DrawOwn(const Sheet& sheet, const SDL_Rect& src, float fx, float fy, bool mirror, bool ownAlpha) {
+// An unscaled, unrotated copy, blended by the backend itself into its screen.
+int DrawOwn(const std::shared_ptr<Sheet>& sheet, const SDL_Rect& src, float fx, float fy, bool mirror,
+            bool ownAlpha) {
   State& s = S();
   if (s.blendMode != 0 && s.blendValue == 0) return 0;  // nothing would show
   // Positions no screen could show (and that would not fit an int).
@@ -244,29 +277,18 @@ int DrawOwn(const Sheet& sheet, const SDL_Rect& src, float fx, float fy, bool mi
   if (!(std::fabs(fx) < kFar) || !(std::fabs(fy) < kFar)) return 0;
   const int dx = static_cast<int>(fx), dy = static_cast<int>(fy);
   if (dx >= s.screen->w || dy >= s.screen->h || dx + src.w <= 0 || dy + src.h <= 0) return 0;
-  // What SDL still has queued must land first.
-  SDL_RenderFlush(s.renderer);
-  const PixelBlend blend = CurrentBlend(ownAlpha);
-  if (!ownAlpha) {
-    BlendRect(sheet.pixels, src, dx, dy, mirror, blend);
-    return 0;
-  }
-  // Only the visible tiles; opaque ones need no alpha of their own.
-  const PixelBlend opaqueBlend = CurrentBlend(false);
-  for (const VisibleBand& band : sheet.visible) {
-    if (band.y1 <= src.y) continue;
-    if (band.y0 >= src.y + src.h) break;
-    const int y0 = std::max(band.y0, src.y), y1 = std::min(band.y1, src.y + src.h);
-    const int py = dy + (y0 - src.y);
-    if (py >= s.screen->h || py + (y1 - y0) <= 0) continue;
-    for (const VisibleRun& run : band.runs) {
-      const int x0 = std::max(run.x0, src.x), x1 = std::min(run.x1, src.x + src.w);
-      if (x1 <= x0) continue;
-      const int px = mirror ? dx + (src.x + src.w - x1) : dx + (x0 - src.x);
-      BlendRect(sheet.pixels, SDL_Rect{x0, y0, x1 - x0, y1 - y0}, px, py, mirror,
-                run.opaque ? opaqueBlend : blend);
-    }
-  }
+  OwnDraw draw;
+  draw.pixels = sheet->pixels;
+  // Without its own alpha every pixel counts, clear or not.
+  if (ownAlpha) draw.sheet = sheet;
+  draw.part = src;
+  draw.dx = dx;
+  draw.dy = dy;
+  draw.mirror = mirror;
+  draw.blend = CurrentBlend(ownAlpha);
+  // Opaque runs need no alpha of their own.
+  draw.opaqueBlend = CurrentBlend(false);
+  QueueOwnDraw(std::move(draw));
   return 0;
 }
 
@@ -276,8 +298,9 @@ int DrawRect(Image* image, int transparent, const SDL_Rect& src, SDL_FRect dst, 
   const bool ownAlpha = transparent != 0 && !sheet.fullyOpaque;
   const bool unscaled = degrees == 0.0 && dst.w == float(src.w) && dst.h == float(src.h);
   if (unscaled && S().screen != nullptr && sheet.pixels != nullptr) {
-    return DrawOwn(sheet, src, std::floor(dst.x), std::floor(dst.y), mirror, ownAlpha);
+    return DrawOwn(image->sheet, src, std::floor(dst.x), std::floor(dst.y), mirror, ownAlpha);
   }
+  FlushOwnDraws();
   SDL_Texture* texture = ownAlpha ? AlphaTexture(sheet) : OpaqueTexture(sheet);
   if (texture == nullptr) return -1;
   ApplyTextureState(texture, ownAlpha);
@@ -296,15 +319,20 @@ int DrawRect(Image* image, int transparent, const SDL_Rect& src, SDL_FRect dst, 
 
 }  // namespace
 
-void BlendIntoScreen(const SDL_Surface* pixels, int x, int y, Uint8 r, Uint8 g, Uint8 b) {
+void BlendIntoScreen(SDL_Surface* pixels, int x, int y, Uint8 r, Uint8 g, Uint8 b) {
   State& s = S();
   if (s.blendMode != 0 && s.blendValue == 0) return;
-  SDL_RenderFlush(s.renderer);
-  PixelBlend blend = CurrentBlend(true);
-  blend.tintR = Scale(r, s.tintR);
-  blend.tintG = Scale(g, s.tintG);
-  blend.tintB = Scale(b, s.tintB);
-  BlendRect(pixels, SDL_Rect{0, 0, pixels->w, pixels->h}, x, y, false, blend);
+  if (x >= s.screen->w || y >= s.screen->h || x + pixels->w <= 0 || y + pixels->h <= 0) return;
+  OwnDraw draw;
+  draw.pixels = pixels;
+  draw.part = SDL_Rect{0, 0, pixels->w, pixels->h};
+  draw.dx = x;
+  draw.dy = y;
+  draw.blend = CurrentBlend(true);
+  draw.blend.tintR = Scale(r, s.tintR);
+  draw.blend.tintG = Scale(g, s.tintG);
+  draw.blend.tintB = Scale(b, s.tintB);
+  QueueOwnDraw(std::move(draw));
 }
 
 void ApplyTextureState(SDL_Texture* texture, bool useOwnAlpha, Uint8 r, Uint8 g, Uint8 b) {
@@ -409,6 +437,7 @@ int Gfx_DrawBox(int x1, int y1, int x2, int y2, unsigned colour, int filled) {
   if (S().renderer == nullptr) return -1;
   const SDL_Rect rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
   if (rect.w == 0 || rect.h == 0) return 0;
+  FlushOwnDraws();
   ApplyDrawColour(colour, 255);
   return filled != 0 ? SDL_RenderFillRect(S().renderer, &rect) : SDL_RenderDrawRect(S().renderer, &rect);
 }
@@ -450,6 +479,7 @@ int Gfx_DrawLineSmooth(float x1, float y1, float x2, float y2, unsigned colour, 
     }
   }
   const int indices[18] = {0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6};
+  FlushOwnDraws();
   SDL_SetRenderDrawBlendMode(s.renderer, mode);
   return SDL_RenderGeometry(s.renderer, nullptr, v, 8, indices, 18);
 }

@@ -16,6 +16,8 @@
 
 #include "platform/common/game_random.h"
 #include "platform/common/handle_table.h"
+#include "platform/sdl/band_workers.h"
+#include "platform/sdl/own_draws.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace sdl_backend {
@@ -37,6 +39,15 @@ struct VisibleBand {
 };
 constexpr int kVisibleTile = 32;
 
+// Per row, the column runs the backend's own drawing visits when it blends a picture
+// with its own alpha: finer than the tiles above, which matters for diamond floor
+// tiles and thin outlines, whose tiles are mostly clear or mostly opaque but rarely
+// all of either.
+struct RowRun {
+  int x0 = 0, x1 = 0;  // [x0, x1)
+  bool opaque = false;
+};
+
 // A decoded picture; an image and all cells cut from it share one.
 struct Sheet {
   std::string path;
@@ -52,6 +63,9 @@ struct Sheet {
   int height = 0;
   bool fullyOpaque = false;
   std::vector<VisibleBand> visible;
+  // Kept with pixels only: row y's runs are rowRuns[rowStart[y]] up to rowRuns[rowStart[y + 1]].
+  std::vector<RowRun> rowRuns;
+  std::vector<uint32_t> rowStart;
   ~Sheet();
 };
 
@@ -135,6 +149,8 @@ struct State {
   // blitter takes a slow general path for faded, tinted and additive copies.
   // Present copies it to the window. Null with any other renderer.
   SDL_Surface* screen = nullptr;
+  std::vector<OwnDraw> ownDraws;  // waiting to land in screen
+  std::unique_ptr<BandWorkers> bandWorkers;  // with screen only
   Uint64 startTicks = 0;
   int virtualNowMs = 0;
   GameRandom random;
@@ -187,7 +203,7 @@ void CloseAudio();
 // Blend mode, alpha and tint for drawing a texture; useOwnAlpha false = opaque picture.
 // A picture's own-alpha copy of the whole of pixels to (x, y), drawn by the backend
 // into its screen with the blend mode and the tint times (r, g, b).
-void BlendIntoScreen(const SDL_Surface* pixels, int x, int y, Uint8 r, Uint8 g, Uint8 b);
+void BlendIntoScreen(SDL_Surface* pixels, int x, int y, Uint8 r, Uint8 g, Uint8 b);
 void ApplyTextureState(SDL_Texture* texture, bool useOwnAlpha, Uint8 r = 255, Uint8 g = 255,
                        Uint8 b = 255);
 

@@ -211,6 +211,7 @@ std::vector<uint32_t> ReadBackBuffer(int* width, int* height) {
   *height = 0;
   if (S().renderer == nullptr) return {};
   int w = S().screenWidth, h = S().screenHeight;
+  FlushOwnDraws();
   BindBackBuffer();
   if (S().canvas == nullptr) SDL_GetRendererOutputSize(S().renderer, &w, &h);
   std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
@@ -345,6 +346,10 @@ int Sys_Init() {
   SDL_RenderSetLogicalSize(s.renderer, s.screenWidth, s.screenHeight);
   UpdateCanvas();
   BindBackBuffer();
+  if (s.screen != nullptr) {
+    const int helpers = s.options.drawHelpers >= 0 ? s.options.drawHelpers : DefaultBandHelpers();
+    s.bandWorkers = std::make_unique<BandWorkers>(helpers);
+  }
 
   OpenAudio();
   s.startTicks = SDL_GetTicks64();
@@ -371,6 +376,8 @@ int Sys_End() {
   CloseAudio();
   if (s.canvas != nullptr) SDL_DestroyTexture(s.canvas);
   s.canvas = nullptr;
+  DropOwnDraws();
+  s.bandWorkers.reset();
   SDL_DestroyRenderer(s.renderer);
   if (s.screen != nullptr) SDL_FreeSurface(s.screen);
   s.screen = nullptr;
@@ -389,6 +396,7 @@ int Sys_Present() {
   State& s = S();
   if (!s.initialised) return -1;
   if (s.screen != nullptr) {
+    FlushOwnDraws();
     SDL_RenderFlush(s.renderer);
     PresentOwnScreen();
   } else if (s.canvas != nullptr) {
@@ -418,6 +426,8 @@ int Sys_ClearScreen() {
   State& s = S();
   if (!s.initialised) return -1;
   BindBackBuffer();
+  // The clear covers whatever the waiting copies would have drawn.
+  DropOwnDraws();
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
   SDL_RenderClear(s.renderer);

@@ -55,7 +55,9 @@ struct RowKernel {
 TEST(BlendRowTest, EveryOperationMatchesThePlainFormula) {
   const RowKernel kernels[] = {{"chosen", sdl_backend::BlendRow, true},
                                {"sse2", sdl_backend::BlendRowSse2, true},
-                               {"avx2", sdl_backend::BlendRowAvx2, __builtin_cpu_supports("avx2") != 0}};
+                               {"avx2", sdl_backend::BlendRowAvx2, __builtin_cpu_supports("avx2") != 0},
+                               {"avx512", sdl_backend::BlendRowAvx512,
+                                __builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512bw") != 0}};
   for (const RowKernel& kernel : kernels) {
     if (!kernel.available) continue;
     SCOPED_TRACE(kernel.name);
@@ -68,8 +70,8 @@ TEST(BlendRowTest, EveryOperationMatchesThePlainFormula) {
         if (op == sdl_backend::BlendOp::kCopy && ownAlpha) continue;  // a transparent copy is a blend at 255
         for (const Tint& tint : tints) {
           for (bool mirror : {false, true}) {
-            // Lengths around the four-pixel steps, so the tail is covered too.
-            for (int count : {1, 3, 4, 7, 8, 13, 17, 40}) {
+            // Lengths around the 4-, 8- and 16-pixel steps, so the tails are covered too.
+            for (int count : {1, 3, 4, 7, 8, 13, 15, 16, 17, 31, 40}) {
               SCOPED_TRACE(::testing::Message() << "mode " << mode << " own " << ownAlpha << " tint " << tint.g
                                                 << " mirror " << mirror << " count " << count);
               std::vector<uint32_t> src(count), dst(count);
@@ -99,6 +101,49 @@ TEST(BlendRowTest, EveryOperationMatchesThePlainFormula) {
             }
           }
         }
+      }
+    }
+  }
+}
+
+// Replays and screenshots must not depend on the processor: the wider loops give
+// exactly the pixels of the SSE2 ones, tails and all.
+TEST(BlendRowTest, EveryInstructionSetGivesTheSamePixels) {
+  const RowKernel wider[] = {{"avx2", sdl_backend::BlendRowAvx2, __builtin_cpu_supports("avx2") != 0},
+                             {"avx512", sdl_backend::BlendRowAvx512,
+                              __builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512bw") != 0}};
+  std::mt19937 random(11);
+  for (const RowKernel& kernel : wider) {
+    if (!kernel.available) continue;
+    SCOPED_TRACE(kernel.name);
+    for (int trial = 0; trial < 400; ++trial) {
+      const int count = 1 + static_cast<int>(random() % 70);
+      std::vector<uint32_t> src(count), dst(count);
+      for (uint32_t& p : src) {
+        p = random();
+        // Runs of clear and opaque pixels take the loops' shortcuts.
+        if (random() % 3 == 0) p &= 0x00FFFFFFu;
+        if (random() % 3 == 0) p |= 0xFF000000u;
+      }
+      for (uint32_t& p : dst) p = random();
+      sdl_backend::PixelBlend blend;
+      blend.op = static_cast<sdl_backend::BlendOp>(random() % 3);
+      blend.ownAlpha = random() % 2 == 0;
+      blend.strength = static_cast<uint8_t>(random() % 4 == 0 ? 255 : random());
+      if (random() % 2 == 0) {
+        blend.tintR = static_cast<uint8_t>(random());
+        blend.tintG = static_cast<uint8_t>(random());
+        blend.tintB = static_cast<uint8_t>(random());
+      }
+      const bool mirror = random() % 2 == 0;
+      const uint32_t* first = mirror ? src.data() + count - 1 : src.data();
+      std::vector<uint32_t> want = dst, got = dst;
+      sdl_backend::BlendRowSse2(want.data(), first, count, mirror, blend);
+      kernel.blend(got.data(), first, count, mirror, blend);
+      // The screen's alpha byte means nothing.
+      for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(got[i] & 0xFFFFFFu, want[i] & 0xFFFFFFu)
+            << "trial " << trial << " pixel " << i << " of " << count << " op " << static_cast<int>(blend.op);
       }
     }
   }

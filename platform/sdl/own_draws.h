@@ -1,0 +1,39 @@
+// The copies the backend blends into its own screen itself wait in a list, and land
+// at the next flush band by band: each band of the screen stays in the processor's
+// cache while every layer of the frame is blended into it, instead of the whole
+// screen going out to memory and back once per layer.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/sdl/pixel_blend.h"
+
+namespace sdl_backend {
+
+struct Sheet;
+
+struct OwnDraw {
+  // A reference to the pixels is held until the draw has landed, so freeing a picture
+  // or a cached text in between is safe.
+  SDL_Surface* pixels = nullptr;
+  // With a sheet, only its row runs are visited and its opaque runs use opaqueBlend;
+  // without, every pixel of the part is blended.
+  std::shared_ptr<const Sheet> sheet;
+  SDL_Rect part{};  // within pixels
+  int dx = 0, dy = 0;  // where the part's top-left lands; it may hang off the screen
+  bool mirror = false;
+  PixelBlend blend;
+  PixelBlend opaqueBlend;
+};
+
+// Queues a draw into the screen; the caller has checked there is one.
+void QueueOwnDraw(OwnDraw draw);
+// Lands every queued draw. Whatever else reads or writes the screen (SDL's own
+// drawing, present, read-back) calls this first.
+void FlushOwnDraws();
+// Forgets queued draws without landing them, when the screen goes away.
+void DropOwnDraws();
+
+}  // namespace sdl_backend
