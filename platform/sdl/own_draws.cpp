@@ -1,6 +1,7 @@
 #include "platform/sdl/own_draws.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/sdl/sdl_state.h"
 
@@ -71,6 +72,13 @@ void QueueOwnDraw(OwnDraw draw) {
   S().ownDraws.push_back(std::move(draw));
 }
 
+void QueueClear() {
+  DropOwnDraws();
+  OwnDraw clear;
+  clear.part = SDL_Rect{0, 0, S().screen->w, S().screen->h};
+  S().ownDraws.push_back(std::move(clear));
+}
+
 void FlushOwnDraws() {
   State& s = S();
   if (s.ownDraws.empty()) return;
@@ -85,7 +93,9 @@ void FlushOwnDraws() {
     for (const OwnDraw& d : s.ownDraws) {
       const int y0 = std::max(d.dy, top), y1 = std::min(d.dy + d.part.h, bottom);
       if (y1 <= y0) continue;
-      if (d.sheet != nullptr) {
+      if (d.pixels == nullptr) {
+        for (int y = y0; y < y1; ++y) std::memset(ScreenRow(screen, y), 0, static_cast<size_t>(screen->w) * 4);
+      } else if (d.sheet != nullptr) {
         LandRunRows(d, screen, y0, y1);
       } else {
         LandWholeRows(d, screen, y0, y1);

@@ -16,7 +16,7 @@ struct Sheet;
 
 struct OwnDraw {
   // A reference to the pixels is held until the draw has landed, so freeing a picture
-  // or a cached text in between is safe.
+  // or a cached text in between is safe. None: the draw clears the screen to black.
   SDL_Surface* pixels = nullptr;
   // With a sheet, only its row runs are visited and its opaque runs use opaqueBlend;
   // without, every pixel of the part is blended.
@@ -30,6 +30,9 @@ struct OwnDraw {
 
 // Queues a draw into the screen; the caller has checked there is one.
 void QueueOwnDraw(OwnDraw draw);
+// Forgets the queued draws and clears the screen to black in their place: cleared
+// band by band, the screen need not go out to memory an extra time each frame.
+void QueueClear();
 // Lands every queued draw. Whatever else reads or writes the screen (SDL's own
 // drawing, present, read-back) calls this first.
 void FlushOwnDraws();

@@ -426,8 +426,10 @@ int Sys_ClearScreen() {
   State& s = S();
   if (!s.initialised) return -1;
   BindBackBuffer();
-  // The clear covers whatever the waiting copies would have drawn.
-  DropOwnDraws();
+  if (s.screen != nullptr) {
+    QueueClear();
+    return 0;
+  }
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
   SDL_RenderClear(s.renderer);
