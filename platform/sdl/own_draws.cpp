@@ -79,9 +79,11 @@ void QueueClear() {
   S().ownDraws.push_back(std::move(clear));
 }
 
-void FlushOwnDraws() {
+void FlushOwnDraws() { FlushOwnDrawsInto(nullptr); }
+
+bool FlushOwnDrawsInto(SDL_Surface* copyTo) {
   State& s = S();
-  if (s.ownDraws.empty()) return;
+  if (s.ownDraws.empty()) return false;
   // What SDL still has queued was asked for first.
   SDL_RenderFlush(s.renderer);
   SDL_Surface* screen = s.screen;
@@ -101,6 +103,11 @@ void FlushOwnDraws() {
         LandWholeRows(d, screen, y0, y1);
       }
     }
+    if (copyTo == nullptr) return;
+    for (int y = top; y < bottom; ++y) {
+      std::memcpy(static_cast<Uint8*>(copyTo->pixels) + static_cast<size_t>(y) * copyTo->pitch, ScreenRow(screen, y),
+                  static_cast<size_t>(screen->w) * 4);
+    }
   };
   if (s.bandWorkers != nullptr && area >= kWorthSharing) {
     s.bandWorkers->Run(bands, land);
@@ -108,6 +115,7 @@ void FlushOwnDraws() {
     for (int band = 0; band < bands; ++band) land(band);
   }
   Release(s.ownDraws);
+  return true;
 }
 
 void DropOwnDraws() { Release(S().ownDraws); }

@@ -36,6 +36,10 @@ void QueueClear();
 // Lands every queued draw. Whatever else reads or writes the screen (SDL's own
 // drawing, present, read-back) calls this first.
 void FlushOwnDraws();
+// The same, and then every band of the finished screen is copied into copyTo (a
+// surface of the screen's size and pixel format) while it is still in the cache.
+// False, with nothing landed, when there was nothing waiting.
+bool FlushOwnDrawsInto(SDL_Surface* copyTo);
 // Forgets queued draws without landing them, when the screen goes away.
 void DropOwnDraws();
 

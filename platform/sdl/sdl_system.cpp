@@ -137,18 +137,28 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 void PresentOwnScreen() {
   State& s = S();
   SDL_Surface* window = SDL_GetWindowSurface(s.window);
-  if (window == nullptr) return;
-  SDL_SetSurfaceBlendMode(s.screen, SDL_BLENDMODE_NONE);
-  if (window->w == s.screen->w && window->h == s.screen->h) {
-    SDL_BlitSurface(s.screen, nullptr, window, nullptr);
-  } else {
-    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
-    // The largest whole picture that fits, centred.
-    const double scale = std::min(double(window->w) / s.screen->w, double(window->h) / s.screen->h);
-    SDL_Rect to{0, 0, std::max(1, int(s.screen->w * scale)), std::max(1, int(s.screen->h * scale))};
-    to.x = (window->w - to.w) / 2;
-    to.y = (window->h - to.h) / 2;
-    SDL_BlitScaled(s.screen, nullptr, window, &to);
+  if (window == nullptr) {
+    FlushOwnDraws();
+    return;
+  }
+  const bool sameSize = window->w == s.screen->w && window->h == s.screen->h;
+  // Copied band by band as the last draws land, while each band is in the cache.
+  const bool copied = sameSize && window->format->format == s.screen->format->format && !SDL_MUSTLOCK(window) &&
+                      FlushOwnDrawsInto(window);
+  if (!copied) {
+    FlushOwnDraws();
+    SDL_SetSurfaceBlendMode(s.screen, SDL_BLENDMODE_NONE);
+    if (sameSize) {
+      SDL_BlitSurface(s.screen, nullptr, window, nullptr);
+    } else {
+      SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+      // The largest whole picture that fits, centred.
+      const double scale = std::min(double(window->w) / s.screen->w, double(window->h) / s.screen->h);
+      SDL_Rect to{0, 0, std::max(1, int(s.screen->w * scale)), std::max(1, int(s.screen->h * scale))};
+      to.x = (window->w - to.w) / 2;
+      to.y = (window->h - to.h) / 2;
+      SDL_BlitScaled(s.screen, nullptr, window, &to);
+    }
   }
   SDL_UpdateWindowSurface(s.window);
 }
@@ -396,7 +406,7 @@ int Sys_Present() {
   State& s = S();
   if (!s.initialised) return -1;
   if (s.screen != nullptr) {
-    FlushOwnDraws();
+    // What SDL itself has queued lands first, then the backend's own copies.
     SDL_RenderFlush(s.renderer);
     PresentOwnScreen();
   } else if (s.canvas != nullptr) {
