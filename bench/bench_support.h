@@ -31,8 +31,12 @@ inline bool EnterDataFolder() {
   return true;
 }
 
-// The real backend off screen on the data folder, seed 1.
-inline bool StartOffscreenPlatform() { return EnterDataFolder() && sdl_backend::StartOffscreen(1); }
+// The real backend off screen on the data folder, seed 1. TIVA_DRAW_HELPERS sets the
+// renderer's helper threads (0: the game's thread alone), else the machine decides.
+inline bool StartOffscreenPlatform() {
+  const char* helpers = std::getenv("TIVA_DRAW_HELPERS");
+  return EnterDataFolder() && sdl_backend::StartOffscreen(1, helpers != nullptr ? std::atoi(helpers) : -1);
+}
 
 // Resident memory of this process in MB.
 inline double ResidentMb() {

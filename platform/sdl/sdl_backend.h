@@ -28,7 +28,7 @@ void Configure(const Options& options);
 // For tools over the real backend without the game loop: configures off screen with a
 // virtual clock and the given seed, then starts a 1280 x 720 screen ready to draw into.
 // False when the platform does not start.
-bool StartOffscreen(uint32_t seed);
+bool StartOffscreen(uint32_t seed, int drawHelpers = -1);
 void SetVirtualNowMs(int ms);
 // A scripted key stays down until released.
 void SetScriptedKey(int key, bool down);

@@ -201,11 +201,12 @@ void DrainEvents() {
 
 // --- controls -----------------------------------------------------------------
 void Configure(const Options& options) { S().pendingOptions = options; }
-bool StartOffscreen(uint32_t seed) {
+bool StartOffscreen(uint32_t seed, int drawHelpers) {
   Options options;
   options.offscreen = true;
   options.virtualClock = true;
   options.seed = seed;
+  options.drawHelpers = drawHelpers;
   Configure(options);
   Sys_SetScreenMode(1280, 720, 16, 60);
   return Sys_SetWindowed(1) == 0 && Sys_Init() == 0 && Gfx_SetTarget(GFX_SCREEN_BACK) == 0;
