@@ -12,7 +12,7 @@
 namespace {
 
 TEST_F(SdlTest, MissingOrCorruptFilesGiveMinusOne) {
-  WriteBytes("bad.png", std::string("\x89PNG\r\n\x1a\n not really a picture", 32));
+  WriteBytes("bad.png", "\x89PNG\r\n\x1a\n not really a picture");
   WriteBytes("bad.ogg", "OggS but nothing after it");
   WriteBytes("empty.png", "");
   int cells[2] = {0, 0};
