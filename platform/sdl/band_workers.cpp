@@ -1,6 +1,7 @@
 #include "platform/sdl/band_workers.h"
 
 #include <immintrin.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,8 +17,14 @@ constexpr auto kWatchFor = std::chrono::microseconds(300);
 }  // namespace
 
 int DefaultBandHelpers() {
-  const unsigned processors = std::thread::hardware_concurrency();
-  return processors <= 1 ? 0 : static_cast<int>(std::min(processors - 1, 3u));
+  // The processors this process may run on, which a container or taskset may limit
+  // below those the machine has: helpers sharing one would only wait for each other.
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  const int processors = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                             ? CPU_COUNT(&allowed)
+                             : static_cast<int>(std::thread::hardware_concurrency());
+  return processors <= 1 ? 0 : std::min(processors - 1, 3);
 }
 
 BandWorkers::BandWorkers(int helpers) {
@@ -59,7 +66,15 @@ void BandWorkers::Run(int bands, const std::function<void(int)>& land) {
   generation_.store(job);
   if (sleepers_.load() > 0) generation_.notify_all();
   TakeBands(job);
-  while (bandsDone_.load(std::memory_order_acquire) < bands) _mm_pause();
+  // A helper still at its last band is usually about to finish; should it have lost
+  // its processor, yielding lets it have this one.
+  for (int spins = 0; bandsDone_.load(std::memory_order_acquire) < bands; ++spins) {
+    if (spins < 4096) {
+      _mm_pause();
+    } else {
+      std::this_thread::yield();
+    }
+  }
 }
 
 void BandWorkers::HelperLoop() {
