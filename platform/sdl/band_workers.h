@@ -23,8 +23,6 @@ class BandWorkers {
   // helpers together, and returns when all are done.
   void Run(int bands, const std::function<void(int)>& land);
 
-  int Helpers() const { return static_cast<int>(threads_.size()); }
-
  private:
   void HelperLoop();
   void TakeBands(unsigned job);
@@ -43,7 +41,7 @@ class BandWorkers {
   std::atomic<int> bandsDone_{0};
 };
 
-// Helpers worth starting on this machine: one fewer than its processors, at most three.
+// Helpers worth starting: one fewer than the processors this process may use, at most three.
 int DefaultBandHelpers();
 
 }  // namespace sdl_backend

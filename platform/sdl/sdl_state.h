@@ -23,11 +23,11 @@
 namespace sdl_backend {
 
 // Where a picture has visible pixels: bands of rows, each with the column runs that
-// hold a pixel of non-zero alpha, in tiles of kVisibleTile pixels. Drawing with the
-// picture's own alpha skips everything else, which matters for the game's many
-// full-screen overlays that are mostly empty; runs whose every pixel is opaque copy
-// without blending, which matters for pictures like the title that are opaque but
-// for a window.
+// hold a pixel of non-zero alpha, in tiles of kVisibleTile pixels. When SDL draws with
+// textures, copies with the picture's own alpha skip everything else, which matters
+// for the game's many full-screen overlays that are mostly empty; runs whose every
+// pixel is opaque copy without blending, which matters for pictures like the title
+// that are opaque but for a window.
 struct VisibleRun {
   int x0 = 0, x1 = 0;  // [x0, x1)
   bool opaque = false;
@@ -39,10 +39,9 @@ struct VisibleBand {
 };
 constexpr int kVisibleTile = 32;
 
-// Per row, the column runs the backend's own drawing visits when it blends a picture
-// with its own alpha: finer than the tiles above, which matters for diamond floor
-// tiles and thin outlines, whose tiles are mostly clear or mostly opaque but rarely
-// all of either.
+// The same per row, for the backend's own blending into its screen: finer than the
+// tiles above, which matters for diamond floor tiles and thin outlines, whose tiles
+// are mostly clear or mostly opaque but rarely all of either.
 struct RowRun {
   int x0 = 0, x1 = 0;  // [x0, x1)
   bool opaque = false;
