@@ -77,12 +77,12 @@ void CharaCommon::TakeHit(int damage, int attackerDir, int hitKind, int effectKi
       if (hp < 0) hp = 0;
       flashTimer = 0;
       flashActive = true;
-      popups.push_back({damage, 0, true, dodges, false});
+      popups.push_back({damage, 0, true, false, false});
       PlayHitSound(effectKind);
     }
     if (effectKind != 0) {
       hitEffects.push_back({static_cast<int>(posX), static_cast<int>(posY) + footOffset, 0,
-                            effectKind, false});
+                            effectKind});
     }
   }
 

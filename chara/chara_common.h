@@ -26,12 +26,14 @@ enum : int { Front = 0, Back = 1, Right = 2, Left = 3 };
 constexpr int kStateStunned = 10;
 constexpr int kStateDying = 11;
 
+// Frames of the fade from black as a character appears; the tick ends it, the tint ramps over it.
+constexpr int kFadeInFrames = 50;
+
 struct HitEffect {
   int x;  // world, already offset by footOffset
   int y;
   int timer;
   int kind;
-  bool done;
 };
 
 struct Popup {

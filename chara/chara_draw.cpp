@@ -18,7 +18,6 @@ struct Tint {
 // The damage flash: three steps of three frames, red, plain, red.
 constexpr int kFlashFrames = 9;
 constexpr Tint kFlashTints[3] = {{255, 100, 100}, {255, 255, 255}, {255, 100, 100}};
-constexpr int kFadeInFrames = 50;
 
 constexpr int kPopupFrames = 50;
 constexpr int kPopupAlpha = 200;
@@ -66,19 +65,16 @@ void CharaCommon::DrawHitEffects() {
   for (std::size_t i = 0; i < hitEffects.size(); ++i) {
     HitEffect& e = hitEffects[i];
     const SparkKind* kind = FindSparkKind(e.kind);
-    if (kind != nullptr && kind->cells > 0) {
-      int sx = 0;
-      int sy = 0;
-      WorldToScreen(static_cast<float>(e.x), static_cast<float>(e.y), &sx, &sy);
-      const int cell = e.timer / 3 % kind->cells;
-      Gfx_DrawRotated(sx, sy - footOffset, kind->scale, 0.0,
-                      damagedEffectCells[kind->effectSet - 1][cell], 1, 0);
-      if (e.timer == kind->frames - 1) e.done = true;
-      ++e.timer;
-    } else {
-      e.done = true;  // no picture: gone without being drawn
-    }
-    if (!e.done) hitEffects[kept++] = e;
+    if (kind == nullptr || kind->cells <= 0) continue;  // no picture: gone without being drawn
+    int sx = 0;
+    int sy = 0;
+    WorldToScreen(static_cast<float>(e.x), static_cast<float>(e.y), &sx, &sy);
+    const int cell = e.timer / 3 % kind->cells;
+    Gfx_DrawRotated(sx, sy - footOffset, kind->scale, 0.0,
+                    damagedEffectCells[kind->effectSet - 1][cell], 1, 0);
+    const bool last = e.timer == kind->frames - 1;
+    ++e.timer;
+    if (!last) hitEffects[kept++] = e;
   }
   hitEffects.resize(kept);
 }

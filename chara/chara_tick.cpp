@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kDyingFrames = 30;
 constexpr int kRedTintFrames = 600;
-constexpr int kFadeInFrames = 50;
 // Absorbed hits that end a barrier, by barrierKind.
 constexpr int kBarrierHitLimit[2] = {3, 5};
 

@@ -35,7 +35,7 @@ struct SparkKind {
 };
 
 constexpr int kSparkKinds = 16;
-constexpr SparkKind kSparkTable[kSparkKinds] = {
+inline constexpr SparkKind kSparkTable[kSparkKinds] = {
     {0, 0, 0.0, 0, &seHitStrike},    {1, 4, 2.0, 12, &seHitStrike},
     {2, 6, 2.0, 18, &seHitFire1},    {4, 6, 2.0, 18, &seHitFire2},
     {3, 6, 1.0, 18, &seHitLight},    {5, 7, 1.0, 21, &seHitLight},

@@ -36,5 +36,3 @@ class CharaTest : public HeadlessTest {
   float followX = 0.0f;
   float followY = 0.0f;
 };
-
-// A PNG header large enough for the headless backend to read its size.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/platform.h"
@@ -181,7 +182,7 @@ TEST_F(HitDisplayTest, EachSparkKindCyclesItsCellsForItsLifetime) {
   for (const SparkCase& k : cases) {
     SCOPED_TRACE(k.kind);
     TestChara c;
-    c.hitEffects.push_back({10, 20, 0, k.kind, false});
+    c.hitEffects.push_back({10, 20, 0, k.kind});
     headless::ClearCalls();
     for (int i = 0; i < 40 && !c.hitEffects.empty(); ++i) c.DrawHitEffects();
     const auto draws = headless::CallsOf("Gfx_DrawRotated");
@@ -201,7 +202,7 @@ TEST_F(HitDisplayTest, EachSparkKindCyclesItsCellsForItsLifetime) {
 
 TEST_F(HitDisplayTest, SparkKindZeroAndUnknownKindsVanishUndrawn) {
   TestChara c;
-  for (int kind : {0, 16, -1}) c.hitEffects.push_back({10, 20, 0, kind, false});
+  for (int kind : {0, 16, -1}) c.hitEffects.push_back({10, 20, 0, kind});
   c.DrawHitEffects();
   EXPECT_TRUE(c.hitEffects.empty());
   EXPECT_TRUE(headless::CallsOf("Gfx_DrawRotated").empty());
@@ -226,8 +227,7 @@ TEST_F(HitDisplayTest, SparkIsDrawnWhereTheCharacterStood) {
 
 TEST_F(HitDisplayTest, FinishedSparksDoNotSkipTheirNeighbours) {
   TestChara c;
-  c.hitEffects = {{0, 0, 11, 1, false}, {0, 0, 0, 1, false}, {0, 0, 11, 1, false},
-                  {0, 0, 0, 0, false},  {0, 0, 5, 2, false}};
+  c.hitEffects = {{0, 0, 11, 1}, {0, 0, 0, 1}, {0, 0, 11, 1}, {0, 0, 0, 0}, {0, 0, 5, 2}};
   c.DrawHitEffects();
   EXPECT_EQ(headless::CallsOf("Gfx_DrawRotated").size(), 4u);
   ASSERT_EQ(c.hitEffects.size(), 2u);
@@ -270,6 +270,15 @@ TEST_F(HitDisplayTest, CombatResourcesLoadWithTheirCellLayouts) {
   EXPECT_EQ(sounds[0].text, "Sounds/SE/SE_down.ogg");
   EXPECT_EQ(sounds[2].text, "Sounds/SE/SE_collection.ogg");
   EXPECT_TRUE(headless::IsLive(seHitWindcut));
+  // Each global holds the handle of its own file.
+  const std::pair<int, const char*> handles[] = {
+      {seDown, "down"},           {seBreak, "break"},         {seCollection, "collection"},
+      {seHitStrike, "hit_strike"}, {seHitFire1, "hit_fire1"}, {seHitFire2, "hit_fire2"},
+      {seHitLight, "hit_light"},   {seHitWindcut, "hit_windcut"},
+  };
+  for (const auto& [handle, name] : handles) {
+    EXPECT_EQ(headless::PathOf(handle), std::string("Sounds/SE/SE_") + name + ".ogg");
+  }
 
   struct Sheet {
     std::string path;

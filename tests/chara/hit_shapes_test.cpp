@@ -29,12 +29,24 @@ TEST(HitShapesTest, NothingHitsACharacterWithoutBodyPoints) {
   EXPECT_FALSE(c.HitBand(0, 0, 5, 1000000));
 }
 
+// Only the second point is in reach, so a shape that looks at the first point alone fails.
 TEST(HitShapesTest, AnyBodyPointInsideCounts) {
   CharaCommon c;
   c.AddBodyPoint(100, 0);
   c.AddBodyPoint(0, -100);
   EXPECT_TRUE(c.HitCircle(0, -95, 5));
   EXPECT_FALSE(c.HitCircle(50, -50, 5));
+  EXPECT_TRUE(c.HitEllipse(0, -95, 10, 10));
+  EXPECT_FALSE(c.HitEllipse(50, -50, 10, 10));
+  EXPECT_TRUE(c.HitBand(-40, -100, 5, 10));
+  EXPECT_FALSE(c.HitBand(0, -50, 5, 10));
+
+  // Outside: the first point is inside the ellipse, the second is not.
+  EXPECT_TRUE(c.OutsideEllipse(100, 0, 10, 10));
+  CharaCommon both;
+  both.AddBodyPoint(100, 0);
+  both.AddBodyPoint(102, 0);
+  EXPECT_FALSE(both.OutsideEllipse(101, 0, 10, 10));
 }
 
 TEST(HitShapesTest, CircleIncludesItsBorder) {
