@@ -47,11 +47,13 @@ class Generator : public ::testing::Test {
 TEST_F(Generator, TwoRunsWriteIdenticalBytesAndMatchThePack) {
   ASSERT_EQ(Run(scratch / "a", kSample), 0);
   ASSERT_EQ(Run(scratch / "b", kSample), 0);
+  // Once the pack is built, each sample must be in it: a missing file fails rather than skips.
+  const bool packBuilt = fs::is_directory(PackDir() / "Images");
   for (const std::string& path : kSample) {
     const auto a = ReadBytes(scratch / "a" / path), b = ReadBytes(scratch / "b" / path);
     ASSERT_FALSE(a.empty()) << path;
     EXPECT_TRUE(a == b) << path << " differs between two runs";
-    if (fs::exists(PackDir() / path)) {
+    if (packBuilt) {
       EXPECT_TRUE(a == ReadBytes(PackDir() / path)) << path << " differs from the pack; build the target `data` again";
     }
   }

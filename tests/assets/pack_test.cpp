@@ -151,7 +151,9 @@ TEST_F(AssetPack, AreaFloorsLieUnderTheCharactersStartPoints) {
   for (const Spot& s : kSpots) {
     if (!pictures.count(s.picture)) pictures[s.picture] = Load(s.picture);
     const Picture& p = pictures[s.picture];
-    ASSERT_GT(p.w, s.x);
+    // the luminance samples a 5 x 5 block around the spot
+    ASSERT_GT(p.w, s.x + 2);
+    ASSERT_GT(p.h, s.y + 2);
     const double lum = luminance(p, s.x, s.y);
     if (s.floor)
       EXPECT_GT(lum, 40) << s.picture << " at " << s.x << "," << s.y;
@@ -177,6 +179,8 @@ TEST_F(AssetPack, SideMarkersAreWhiteAndEachOnItsOwnSide) {
   const Entry* e = Find("Images/Character/Marker.png");
   ASSERT_NE(e, nullptr);
   const Picture p = Load("Images/Character/Marker.png");
+  ASSERT_EQ(p.w, e->Width());
+  ASSERT_EQ(p.h, e->Height());
   const double dx[] = {-1, -1, 1, 1}, dy[] = {-1, 1, 1, -1};  // up-left, down-left, down-right, up-right
   for (int d = 0; d < 4; ++d) {
     const CellStats s = Stats(p, *e, d + 1);
@@ -194,6 +198,8 @@ TEST_F(AssetPack, HitSparksGrowAndFade) {
     const Entry* e = Find(path);
     ASSERT_NE(e, nullptr) << path;
     const Picture p = Load(path.c_str());
+    ASSERT_EQ(p.w, e->Width()) << path;
+    ASSERT_EQ(p.h, e->Height()) << path;
     const CellStats first = Stats(p, *e, 0), middle = Stats(p, *e, e->cells / 2), last = Stats(p, *e, e->cells - 1);
     EXPECT_GT(middle.visible, first.visible) << path;
     EXPECT_LT(last.peakAlpha, first.peakAlpha) << path;
@@ -208,6 +214,8 @@ TEST_F(AssetPack, CharacterCellsShowTheirFacing) {
         e.look != assetpack::Look::Npc && e.look != assetpack::Look::Enemy)
       continue;
     const Picture p = Load(std::string(e.path).c_str());
+    ASSERT_EQ(p.w, e.Width()) << e.path;
+    ASSERT_EQ(p.h, e.Height()) << e.path;
     for (int cell = 0; cell < e.cells; ++cell) {
       const CellStats s = Stats(p, e, cell);
       EXPECT_GT(s.visible, 40) << e.path << " cell " << cell;
@@ -223,7 +231,10 @@ TEST_F(AssetPack, EnemyKindsAndItemsDifferInColour) {
     for (const std::string& path : paths) {
       const Entry* e = Find(path);
       EXPECT_NE(e, nullptr) << path;
-      if (e != nullptr) out.push_back(Stats(Load(path.c_str()), *e, 0));
+      const Picture p = e != nullptr ? Load(path.c_str()) : Picture{};
+      EXPECT_TRUE(e == nullptr || (p.w == e->Width() && p.h == e->Height())) << path;
+      // a missing picture keeps its slot, so the names in the messages below stay right
+      out.push_back(e != nullptr && p.w == e->Width() && p.h == e->Height() ? Stats(p, *e, 0) : CellStats{});
     }
     return out;
   };

@@ -1,6 +1,5 @@
 // Area backgrounds, their layers, floors, fog and the lounge props.
 #include <cmath>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -334,12 +333,14 @@ void LabRamp(const Entry& e, Canvas& c) {
   });
 }
 
+// The black-and-white memory: each colour by its luminance.
+Rgba Grey(const Rgba& col) {
+  const float l = col.r * 0.3f + col.g * 0.59f + col.b * 0.11f;
+  return Rgba(l, l, l, col.a);
+}
+
 void MemoryRoom(Canvas& c, int v) {
-  const auto grey = [v](Rgba col) {
-    if (v == 0) return col;
-    const float l = col.r * 0.3f + col.g * 0.59f + col.b * 0.11f;
-    return Rgba(l, l, l, col.a);
-  };
+  const auto grey = [v](Rgba col) { return v == 0 ? col : Grey(col); };
   c.VGradient(0, 0, 1280, 460, grey(Hex(0xd8c8a8)), grey(Hex(0xb89878)));
   c.VGradient(0, 460, 1280, 720, grey(Hex(0x7a5a40)), grey(Hex(0x4a3020)));
   c.Rect(120, 120, 420, 340, grey(Hex(0x9fd0ff)));
@@ -350,12 +351,7 @@ void MemoryRoom(Canvas& c, int v) {
 
 void MemoryObjects(const Entry& e, Canvas& c) {
   const bool mono = e.variant == 1;
-  const auto col = [mono](uint32_t rgb, float a) {
-    Rgba k = Hex(rgb, a);
-    if (!mono) return k;
-    const float l = k.r * 0.3f + k.g * 0.59f + k.b * 0.11f;
-    return Rgba(l, l, l, a);
-  };
+  const auto col = [mono](uint32_t rgb, float a) { return mono ? Grey(Hex(rgb, a)) : Hex(rgb, a); };
   EachCell(e, c, [&](int i) {
     switch (i) {
       case 0: c.Ellipse(100, 220, 80, 22, col(0x404858, 1)); break;                      // stand
@@ -370,7 +366,6 @@ void MemoryObjects(const Entry& e, Canvas& c) {
 
 void DeckRoom(Canvas& c) {
   c.Rect(0, 0, 1920, 1080, Hex(0x141c28));
-  c.Rect(200, 120, 1720, 620, Hex(0x000000, 0));
   c.VGradient(0, 700, 1920, 1080, Hex(0x2c3a4c), Hex(0x1a2230));
   for (int x = 0; x < 1920; x += 160) c.Line(float(x), 700, x - 300.f, 1080, 2, Hex(0x6ab8ff, 0.3f));
   // big windows onto space (cut out)

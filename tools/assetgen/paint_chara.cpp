@@ -2,7 +2,6 @@
 // base cells face down-left or up-right; the game mirrors them for the other two diagonals)
 // with the eyes, a stripe on the back of the head and an arrow on the ground.
 #include <cmath>
-#include <string>
 
 #include "tools/assetgen/painters.h"
 
@@ -16,7 +15,7 @@ struct Style {
   Shape shape;
   Rgba body, accent, head;
   float size;  // body height in pixels
-  const char* tag = "";
+  bool spikes = false;  // a crest of spikes on the back (a brute kind)
 };
 
 struct Pose {
@@ -37,7 +36,7 @@ void Figure(Canvas& c, float cx, float feet, const Style& s, const Pose& p) {
   if (p.act == Act::Kneel) squash = 0.72f;
   if (p.act == Act::Dodge) squash = 0.55f;
   if (p.act == Act::Vanish) alpha = std::max(0.1f, 1.f - p.phase);
-  const float base = feet + bob * 0.f;
+  const float base = feet;
   // shadow and the facing arrow on the ground
   c.Ellipse(cx, feet, w * 0.75f, w * 0.3f, Rgba(0, 0, 0, 0.35f * alpha));
   const float ax = cx + fx * w * 0.95f, ay = feet + fy * w * 0.95f;
@@ -85,7 +84,7 @@ void Figure(Canvas& c, float cx, float feet, const Style& s, const Pose& p) {
       c.Circle(cx - w * 0.45f, hipY - h * 0.25f * squash, w * 0.18f, body.Scale(0.8f));
       c.Circle(cx + w * 0.45f, hipY - h * 0.25f * squash, w * 0.18f, body.Scale(0.8f));
       headR = h * 0.13f, headY = bodyTop + h * 0.2f * squash;
-      for (int k = -2; k <= 2 && s.tag[0] == '6'; ++k)
+      for (int k = -2; k <= 2 && s.spikes; ++k)
         c.Polygon({{cx + k * w * 0.18f - 5, hipY - h * 0.42f * squash}, {cx + k * w * 0.18f + 5, hipY - h * 0.42f * squash},
                    {cx + k * w * 0.18f, hipY - h * 0.62f * squash}},
                   accent);
@@ -206,12 +205,12 @@ void Npc(const Entry& e, Canvas& c) {
   Style s = kTiva;
   int slot = 2;  // cells per facing in one row pair
   switch (e.variant) {
-    case 1: s = {Shape::Humanoid, Hex(0x34405a), Hex(0xffd54a), Hex(0xf0d0b8), 50, ""}; break;       // commander
-    case 2: s = {Shape::Brute, Hex(0x6a7a5a), Hex(0xffa040), Hex(0xe8c8a8), 80, ""}; slot = 5; break;  // large collector
-    case 3: s = {Shape::Humanoid, Hex(0x5a6a8a), Hex(0x60ff9a), Hex(0xf0d0b8), 72, ""}; slot = 5; break;
-    case 4: s = {Shape::Humanoid, Hex(0x7a5a8a), Hex(0x9fe8ff), Hex(0xffe0c8), 42, ""}; break;
-    case 5: s = {Shape::Humanoid, Hex(0xe8e8f0), Hex(0x7affd8), Hex(0xf0d8c0), 48, ""}; break;        // zozu
-    default: s = {Shape::Humanoid, Hex(0xf4f4f4), Hex(0xff5a7a), Hex(0xf0d0b8), 48, ""}; break;       // doctor
+    case 1: s = {Shape::Humanoid, Hex(0x34405a), Hex(0xffd54a), Hex(0xf0d0b8), 50}; break;       // commander
+    case 2: s = {Shape::Brute, Hex(0x6a7a5a), Hex(0xffa040), Hex(0xe8c8a8), 80}; slot = 5; break;  // large collector
+    case 3: s = {Shape::Humanoid, Hex(0x5a6a8a), Hex(0x60ff9a), Hex(0xf0d0b8), 72}; slot = 5; break;
+    case 4: s = {Shape::Humanoid, Hex(0x7a5a8a), Hex(0x9fe8ff), Hex(0xffe0c8), 42}; break;
+    case 5: s = {Shape::Humanoid, Hex(0xe8e8f0), Hex(0x7affd8), Hex(0xf0d8c0), 48}; break;        // zozu
+    default: s = {Shape::Humanoid, Hex(0xf4f4f4), Hex(0xff5a7a), Hex(0xf0d0b8), 48}; break;       // doctor
   }
   EachCell(e, c, [&](int i) {
     Pose p;
@@ -242,18 +241,18 @@ void Npc(const Entry& e, Canvas& c) {
 // --- enemies --------------------------------------------------------------------------------
 Style EnemyStyle(int kind) {
   switch (kind) {
-    case 0: return {Shape::Blob, Hex(0xe04040), Hex(0xffd0a0), Hex(0xe04040), 40, "0"};
-    case 1: return {Shape::Caster, Hex(0x8a4ad8), Hex(0xd8a0ff), Hex(0xd0c0e0), 46, "1"};
-    case 2: return {Shape::Brute, Hex(0x8a9098), Hex(0xd0d8e0), Hex(0x6a7078), 84, "2"};
-    case 3: return {Shape::Dasher, Hex(0xff8a20), Hex(0xfff0a0), Hex(0xffb060), 42, "3"};
-    case 4: return {Shape::Caster, Hex(0x20a8a0), Hex(0x9ffff0), Hex(0xc0e8e0), 84, "4"};
-    case 5: return {Shape::Jelly, Hex(0xf0e080), Hex(0xfff8c0), Hex(0xf0e080), 80, "5"};
-    case 6: return {Shape::Brute, Hex(0xa01830), Hex(0xff9090), Hex(0x601020), 92, "6"};
-    case 7: return {Shape::Crystal, Hex(0x8a3ae0), Hex(0xffb0ff), Hex(0x8a3ae0), 150, "7"};
-    case 8: return {Shape::Soldier, Hex(0x40a040), Hex(0xb0ff80), Hex(0xe8d0b0), 46, "8"};
-    case 9: return {Shape::Crawler, Hex(0x8a5a30), Hex(0xffc080), Hex(0x6a4020), 70, "9"};
-    case 10: return {Shape::Soldier, Hex(0x1f5a30), Hex(0x60d0ff), Hex(0xd0c0a0), 46, "10"};
-    default: return {Shape::Overlord, Hex(0x1a1a1a), Hex(0xffc830), Hex(0x2a2a2a), 140, "11"};
+    case 0: return {Shape::Blob, Hex(0xe04040), Hex(0xffd0a0), Hex(0xe04040), 40};
+    case 1: return {Shape::Caster, Hex(0x8a4ad8), Hex(0xd8a0ff), Hex(0xd0c0e0), 46};
+    case 2: return {Shape::Brute, Hex(0x8a9098), Hex(0xd0d8e0), Hex(0x6a7078), 84};
+    case 3: return {Shape::Dasher, Hex(0xff8a20), Hex(0xfff0a0), Hex(0xffb060), 42};
+    case 4: return {Shape::Caster, Hex(0x20a8a0), Hex(0x9ffff0), Hex(0xc0e8e0), 84};
+    case 5: return {Shape::Jelly, Hex(0xf0e080), Hex(0xfff8c0), Hex(0xf0e080), 80};
+    case 6: return {Shape::Brute, Hex(0xa01830), Hex(0xff9090), Hex(0x601020), 92, true};
+    case 7: return {Shape::Crystal, Hex(0x8a3ae0), Hex(0xffb0ff), Hex(0x8a3ae0), 150};
+    case 8: return {Shape::Soldier, Hex(0x40a040), Hex(0xb0ff80), Hex(0xe8d0b0), 46};
+    case 9: return {Shape::Crawler, Hex(0x8a5a30), Hex(0xffc080), Hex(0x6a4020), 70};
+    case 10: return {Shape::Soldier, Hex(0x1f5a30), Hex(0x60d0ff), Hex(0xd0c0a0), 46};
+    default: return {Shape::Overlord, Hex(0x1a1a1a), Hex(0xffc830), Hex(0x2a2a2a), 140};
   }
 }
 

@@ -1,6 +1,5 @@
 #include "tools/assetgen/walls.h"
 
-#include <array>
 #include <span>
 #include <utility>
 
