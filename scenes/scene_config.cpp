@@ -62,15 +62,13 @@ void Scene_Config::reload() { LoadResources(); }
 void Scene_Config::update() {
   switch (state) {
     case ConfigState::FadeIn:
-      fadeAlpha -= kFadeStep;
-      if (fadeAlpha <= 0) state = ConfigState::Active;
+      if (FadeInStep(fadeAlpha)) state = ConfigState::Active;
       break;
     case ConfigState::Active:
       UpdateActive();
       break;
     case ConfigState::FadeOut:
-      fadeAlpha += kFadeStep;
-      if (fadeAlpha >= 255) state = ConfigState::Leave;
+      if (FadeOutStep(fadeAlpha)) state = ConfigState::Leave;
       break;
     case ConfigState::Leave:
       LoungeEntry = 4;

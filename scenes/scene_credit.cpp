@@ -60,15 +60,13 @@ void Scene_Credit::update() {
   switch (state) {
     case CreditState::FadeIn:
       // Keys are not read yet: the page cannot be left before it is fully shown.
-      fadeAlpha -= kFadeStep;
-      if (fadeAlpha <= 0) state = CreditState::Shown;
+      if (FadeInStep(fadeAlpha)) state = CreditState::Shown;
       break;
     case CreditState::Shown:
       if (Pressed(Key::Enter) || Pressed(Key::Space) || Pressed(Key::Escape)) state = CreditState::FadeOut;
       break;
     case CreditState::FadeOut:
-      fadeAlpha += kFadeStep;
-      if (fadeAlpha >= 255) sceneChanger->ChangeScene(SceneId::Title);
+      if (FadeOutStep(fadeAlpha)) sceneChanger->ChangeScene(SceneId::Title);
       break;
   }
 }

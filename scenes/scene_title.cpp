@@ -92,8 +92,7 @@ void Scene_Title::StopTitleMusic() {
 void Scene_Title::update() {
   switch (state) {
     case TitleState::FadeIn:
-      fadeAlpha -= kFadeStep;
-      if (fadeAlpha <= 0) state = TitleState::Menu;
+      if (FadeInStep(fadeAlpha)) state = TitleState::Menu;
       break;
     case TitleState::Menu:
       UpdateMenu();
@@ -105,8 +104,7 @@ void Scene_Title::update() {
       UpdateChapterList();
       break;
     case TitleState::FadeOut:
-      fadeAlpha += kFadeStep;
-      if (fadeAlpha >= 255) state = TitleState::Leave;
+      if (FadeOutStep(fadeAlpha)) state = TitleState::Leave;
       break;
     case TitleState::Leave:
       UpdateLeave();

@@ -232,6 +232,15 @@ TEST_F(PackFolderTest, ReportsMissingFilesAndSheetsTooSmallForTheirCells) {
   EXPECT_TRUE(missing.count("Gfx_LoadImage Images/Nowhere/none.png"));
   EXPECT_TRUE(missing.count("Snd_Load Sounds/SE/none.ogg"));
   EXPECT_TRUE(missing.count("font face Comic Sans"));
+  // The fourth is the sheet cut too big, not the one that fits.
+  int tooSmall = 0;
+  for (const std::string& m : missing) {
+    if (m.rfind("Gfx_LoadImageCells Images/Character/Player.png is ", 0) == 0) {
+      ++tooSmall;
+      EXPECT_NE(m.find("too small for 8x5 cells of 64x64"), std::string::npos) << m;
+    }
+  }
+  EXPECT_EQ(tooSmall, 1);
 }
 
 }  // namespace

@@ -164,6 +164,8 @@ TEST_F(MainLoopTest, FailedSwitchInsideTheLoopEndsWithoutShutdown) {
     headless::SetFailWindowedSwitch(true);
   };
   EXPECT_EQ(GameMain(probes.Factory()), 0);
+  // One whole frame ran before the switch failed; then the scene is only destroyed.
+  EXPECT_EQ(probes.entries, (Journal{"0#0.construct", "0#0.initialise", "0#0.update", "0#0.draw", "0#0.destroy"}));
   for (const auto& entry : probes.entries) EXPECT_EQ(entry.find("finalise"), std::string::npos);
   EXPECT_TRUE(headless::CallsOf("Sys_End").empty());
 }

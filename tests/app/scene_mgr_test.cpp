@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "app/scene_mgr.h"
+#include "battle/scene_battle.h"
+#include "event/scene_event.h"
+#include "lounge/scene_lounge.h"
+#include "scenes/scene_config.h"
+#include "scenes/scene_credit.h"
+#include "scenes/scene_title.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/probe_scene.h"
 
@@ -79,9 +87,21 @@ TEST_F(SceneMgrTest, ForwardsReloadAndFinaliseToTheCurrentScene) {
 
 TEST_F(SceneMgrTest, TheGameFactoryBuildsEverySceneId) {
   SceneMgr mgr;
-  for (SceneId id : {SceneId::Title, SceneId::Config, SceneId::Lounge, SceneId::Battle, SceneId::Event,
-                     SceneId::Credit}) {
-    EXPECT_NE(CreateScene(id, &mgr), nullptr);
+  struct Case {
+    SceneId id;
+    std::type_index type;
+  };
+  const Case cases[] = {
+      {SceneId::Title, typeid(Scene_Title)},   {SceneId::Config, typeid(Scene_Config)},
+      {SceneId::Lounge, typeid(Scene_Lounge)}, {SceneId::Battle, typeid(Scene_Battle)},
+      {SceneId::Event, typeid(Scene_Event)},   {SceneId::Credit, typeid(Scene_Credit)},
+      {SceneId::None, typeid(Scene_Title)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.id));
+    const std::unique_ptr<Task> scene = CreateScene(c.id, &mgr);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(std::type_index(typeid(*scene)), c.type);
   }
 }
 

@@ -326,13 +326,17 @@ TEST_F(TitleTest, ReloadMakesFreshImagesAndFontsThatTheDrawUses) {
   MenuTitle();
   const int imagesBefore = headless::LiveImages();
   const int fontsBefore = headless::LiveFonts();
-  const int oldTitle = static_cast<int>(DrawCalls()[8].args[2]);
+  const std::vector<headless::Call> before = DrawCalls();
+  const int oldTitle = static_cast<int>(before[8].args[2]);
+  const int oldFont = static_cast<int>(before[9].args[3]);
   title.reload();
   EXPECT_EQ(headless::LiveImages(), imagesBefore + 4);
   EXPECT_EQ(headless::LiveFonts(), fontsBefore + 2);
   const std::vector<headless::Call> calls = DrawCalls();
   EXPECT_NE(static_cast<int>(calls[8].args[2]), oldTitle);
   EXPECT_EQ(calls[8].text, "Images/Title/title.png");
+  // The old font is still alive after a reload, so only a new handle shows the draw took it.
+  EXPECT_NE(static_cast<int>(calls[9].args[3]), oldFont);
   EXPECT_TRUE(headless::IsLive(static_cast<int>(calls[9].args[3])));
 }
 
