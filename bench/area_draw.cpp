@@ -4,8 +4,6 @@
 // Run from anywhere: the data folder is TIVA_ASSET_DIR, else ../data next to this program.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
 #include "app/platform.h"
 #include "app/save.h"
 #include "bench/bench_support.h"
@@ -18,14 +16,6 @@ namespace {
 
 float followX = 1536.0f;
 float followY = 1024.0f;
-
-bool StartPlatform() {
-  static bool started = false;
-  if (started) return true;
-  started = bench_support::StartOffscreenPlatform();
-  if (started) std::fprintf(stderr, "renderer: %s\n", sdl_backend::RendererName().c_str());
-  return started;
-}
 
 // A battle area with its full floor, the camera at the area's centre, sparkles at their
 // usual number (the first 200 frames run before timing starts).
@@ -52,14 +42,14 @@ void Frame(AreaMgr& area, bool layers) {
 
 // Clear and present alone, to subtract from the next figures.
 void BM_ClearPresent(benchmark::State& state) {
-  if (!StartPlatform()) return state.SkipWithError("no platform");
+  if (!bench_support::StartOffscreenPlatform()) return state.SkipWithError("no platform");
   AreaMgr& area = BattleArea(8);
   for (auto _ : state) Frame(area, false);
 }
 BENCHMARK(BM_ClearPresent)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_BattleAreaFrame(benchmark::State& state) {
-  if (!StartPlatform()) return state.SkipWithError("no platform");
+  if (!bench_support::StartOffscreenPlatform()) return state.SkipWithError("no platform");
   AreaMgr& area = BattleArea(static_cast<int>(state.range(0)));
   for (int i = 0; i < 200; ++i) Frame(area, true);
   for (auto _ : state) Frame(area, true);
@@ -72,7 +62,7 @@ BENCHMARK(BM_BattleAreaFrame)->Arg(0)->Arg(2)->Arg(3)->Arg(6)->Arg(7)->Arg(11)->
 // DrawBack and DrawFront alone, with the drawing they ask for landed in the screen,
 // but without clearing and presenting.
 void BM_BattleAreaLayers(benchmark::State& state) {
-  if (!StartPlatform()) return state.SkipWithError("no platform");
+  if (!bench_support::StartOffscreenPlatform()) return state.SkipWithError("no platform");
   AreaMgr& area = BattleArea(static_cast<int>(state.range(0)));
   for (int i = 0; i < 200; ++i) Frame(area, true);
   for (auto _ : state) {
@@ -97,14 +87,21 @@ BENCHMARK(BM_BattleAreaLayers)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillis
 // handle (drawing with one does nothing). Bits: 1 back fogs, 2 front fog, 4 tinted floor
 // bases, 8 floor tops, 16 background picture.
 void BM_BattleAreaWithout(benchmark::State& state) {
-  if (!StartPlatform()) return state.SkipWithError("no platform");
+  if (!bench_support::StartOffscreenPlatform()) return state.SkipWithError("no platform");
   AreaMgr& area = BattleArea(8);
   const int without = static_cast<int>(state.range(0));
-  if (without & 1) area.layers[0] = area.layers[1] = area.layers[2] = -1;
-  if (without & 2) area.layers[3] = -1;
-  if (without & 4) area.tileImageBase = -1;
-  if (without & 8) area.tileImageTop = -1;
-  if (without & 16) area.bgImage = -1;
+  // Freed before they are dropped, or each run would leave its pictures loaded.
+  auto drop = [](int& image) {
+    Gfx_FreeImage(image);
+    image = -1;
+  };
+  if (without & 1) {
+    for (int i : {0, 1, 2}) drop(area.layers[i]);
+  }
+  if (without & 2) drop(area.layers[3]);
+  if (without & 4) drop(area.tileImageBase);
+  if (without & 8) drop(area.tileImageTop);
+  if (without & 16) drop(area.bgImage);
   for (int i = 0; i < 200; ++i) Frame(area, true);
   for (auto _ : state) Frame(area, true);
 }
@@ -114,7 +111,7 @@ BENCHMARK(BM_BattleAreaWithout)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(31
 // pixels of it, or nothing: normal (mirrored 0), mirrored by the renderer as a whole (1),
 // and mirrored the way the areas draw it, visible part only (2).
 void BM_FogStrip(benchmark::State& state) {
-  if (!StartPlatform()) return state.SkipWithError("no platform");
+  if (!bench_support::StartOffscreenPlatform()) return state.SkipWithError("no platform");
   AreaMgr& area = BattleArea(8);
   const int x = static_cast<int>(state.range(0));
   const int64_t mirrored = state.range(1);

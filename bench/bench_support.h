@@ -31,11 +31,16 @@ inline bool EnterDataFolder() {
   return true;
 }
 
-// The real backend off screen on the data folder, seed 1. TIVA_DRAW_HELPERS sets the
-// renderer's helper threads (0: the game's thread alone), else the machine decides.
+// The real backend off screen on the data folder, seed 1, started on the first call only
+// (every benchmark of a program asks for it). TIVA_DRAW_HELPERS sets the renderer's helper
+// threads (0: the game's thread alone), else the machine decides.
 inline bool StartOffscreenPlatform() {
+  static bool started = false;
+  if (started) return true;
   const char* helpers = std::getenv("TIVA_DRAW_HELPERS");
-  return EnterDataFolder() && sdl_backend::StartOffscreen(1, helpers != nullptr ? std::atoi(helpers) : -1);
+  started = EnterDataFolder() && sdl_backend::StartOffscreen(1, helpers != nullptr ? std::atoi(helpers) : -1);
+  if (started) std::fprintf(stderr, "renderer: %s\n", sdl_backend::RendererName().c_str());
+  return started;
 }
 
 // Resident memory of this process in MB.

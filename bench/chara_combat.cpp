@@ -5,7 +5,6 @@
 // Run from anywhere: the data folder is TIVA_ASSET_DIR, else ../data next to this program.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -14,7 +13,6 @@
 #include "bench/count_allocations.h"
 #include "chara/chara_common.h"
 #include "chara/combat_resources.h"
-#include "platform/sdl/sdl_backend.h"
 #include "world/area_mgr.h"
 
 namespace {
@@ -22,11 +20,11 @@ namespace {
 float followX = 1536.0f;
 float followY = 1024.0f;
 
+// The platform, then the combat pictures, sounds and font, once per program.
 bool StartPlatform() {
-  static bool started = false;
-  if (started) return true;
-  started = bench_support::StartOffscreenPlatform();
-  if (!started) return false;
+  static bool loaded = false;
+  if (loaded) return true;
+  if (!bench_support::StartOffscreenPlatform()) return false;
   LoadCombatSounds();
   LoadCombatImages();
   PopupFont = Font_Create("Arial", 20, 10, 3, -1, 1);
@@ -35,6 +33,7 @@ bool StartPlatform() {
   CameraTargetY = &followY;
   AreaWidth = 3072;
   AreaHeight = 2048;
+  loaded = true;
   return true;
 }
 

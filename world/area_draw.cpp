@@ -152,7 +152,6 @@ void AreaMgr::DrawSparkles() {
       });
     }
     if (age == 102) {
-      s.dead = 1;
       sparkles.erase(sparkles.begin() + static_cast<long>(i));
     } else {
       s.age += 1;
@@ -192,13 +191,8 @@ void AreaMgr::DrawBackLounge() {
   const int e = tick % 12000;
   const int xh = cx / 2;
   const int y = static_cast<int>(bgCenterY * 0.5f - 480.0f);
-  AtAlpha(Triangle(f, 300, 200, 0), [&] {
-    if (e < 6000) {
-      DrawStrip(layers[38], xh - e / 2 - 960, xh - e / 2 + 2040, y, true);
-    } else {
-      DrawStrip(layers[38], xh - (e - 6000) / 2 - 960, xh - (e - 6000) / 2 + 2040, y, false);
-    }
-  });
+  const int drift = (e % 6000) / 2;
+  AtAlpha(Triangle(f, 300, 200, 0), [&] { DrawStrip(layers[38], xh - drift - 960, xh - drift + 2040, y, e < 6000); });
 
   const int rest = layers[(tick / 5) % 7 + 26];
   DrawCentredWorld(1657, 1467, rest);
@@ -225,13 +219,9 @@ void AreaMgr::DrawFrontLounge() {
   const int e = tick % 6000;
   const int xh = static_cast<int>(bgCenterX) / 2;
   const int y = static_cast<int>(bgCenterY * 0.5f - 480.0f);
-  AtAlpha(Triangle(tick % 480, 240, 200, 0), [&] {
-    if (e < 3000) {
-      DrawStrip(layers[39], xh - 960 + e, xh - 3960 + e, y, true);
-    } else {
-      DrawStrip(layers[39], xh - 960 + (e - 3000), xh - 3960 + (e - 3000), y, false);
-    }
-  });
+  const int drift = e % 3000;
+  AtAlpha(Triangle(tick % 480, 240, 200, 0),
+          [&] { DrawStrip(layers[39], xh - 960 + drift, xh - 3960 + drift, y, e < 3000); });
 }
 
 void AreaMgr::DrawBackLaboratory() {
@@ -319,7 +309,6 @@ void AreaMgr::DrawBackLastField() {
 
   const int last = battle ? layers[29] : layers[13];
   AtAlpha(Triangle(tick % 300, 150, 255, 0), [&] { DrawCentred(cx, cy, last); });
-  Gfx_SetBlend(0, 0);
 }
 
 void AreaMgr::DrawBackHall() {
@@ -332,6 +321,19 @@ void AreaMgr::DrawBackHall() {
   });
 }
 
+// A fog strip of the battle areas, `moved` pixels into the current half of its period:
+// area 9's drifts right from the truncated half centre, the others' left from the float one.
+void AreaMgr::DrawBattleFog(int image, int moved, bool first) {
+  const int y = static_cast<int>(bgCenterY * 0.5f - 480.0f);
+  if (CurrentAreaId == 9) {
+    const int x1 = static_cast<int>(bgCenterX) / 2 - 960;
+    DrawStrip(image, x1 + moved, x1 - 3000 + moved, y, first);
+  } else {
+    const float x0 = bgCenterX * 0.5f - 960.0f;
+    DrawStrip(image, static_cast<int>(x0 - moved), static_cast<int>(x0 + 3001 - moved), y, first);
+  }
+}
+
 void AreaMgr::DrawBackBattle() {
   struct Fog {
     int layer, period, speed;
@@ -340,7 +342,6 @@ void AreaMgr::DrawBackBattle() {
   const int tick = tickCount;
   const bool area10 = CurrentAreaId == 10;
   const int alphas[] = {area10 ? 200 : 100, area10 ? 150 : 100, 100};
-  const int y = static_cast<int>(bgCenterY * 0.5f - 480.0f);
 
   Gfx_Draw(0, 0, bgImage, 0);
   for (int i = 0; i < 3; ++i) {
@@ -349,16 +350,7 @@ void AreaMgr::DrawBackBattle() {
     const int half = fog.period / 2;
     const bool first = s < half;
     const int moved = fog.speed * (first ? s : s - half);
-    AtAlpha(alphas[i], [&] {
-      if (CurrentAreaId == 9) {
-        const int x1 = static_cast<int>(bgCenterX) / 2 - 960;
-        DrawStrip(layers[fog.layer], x1 + moved, x1 - 3000 + moved, y, first);
-      } else {
-        const float x0 = bgCenterX * 0.5f - 960.0f;
-        DrawStrip(layers[fog.layer], static_cast<int>(x0 - moved), static_cast<int>(x0 + 3001 - moved), y,
-                  first);
-      }
-    });
+    AtAlpha(alphas[i], [&] { DrawBattleFog(layers[fog.layer], moved, first); });
   }
   DrawSparkles();
   DrawFloor();
@@ -371,16 +363,7 @@ void AreaMgr::DrawFrontBattle() {
   const int s = tick % 600;
   const bool first = s < 300;
   const int moved = 10 * (first ? s : s - 300);
-  const int y = static_cast<int>(bgCenterY * 0.5f - 480.0f);
-  AtAlpha(alpha, [&] {
-    if (CurrentAreaId == 9) {
-      const int x1 = static_cast<int>(bgCenterX) / 2 - 960;
-      DrawStrip(layers[3], x1 + moved, x1 - 3000 + moved, y, first);
-    } else {
-      const float x0 = bgCenterX * 0.5f - 960.0f;
-      DrawStrip(layers[3], static_cast<int>(x0 - moved), static_cast<int>(x0 + 3001 - moved), y, first);
-    }
-  });
+  AtAlpha(alpha, [&] { DrawBattleFog(layers[3], moved, first); });
 }
 
 void AreaMgr::DrawBackGarden() {

@@ -27,12 +27,10 @@ struct Sparkle {
   int y;
   int kind;  // 0..2
   int age;   // frames drawn so far
-  int dead;  // 0 or 1
 };
 
 class AreaMgr {
  public:
-  static constexpr int kTileRows = 5;
   static constexpr int kTileCount = 25;
   static constexpr int kMonoLayerCount = 100;
   static constexpr int kMaxSparkles = 201;
@@ -92,6 +90,7 @@ class AreaMgr {
   void DrawBackLastField();
   void DrawBackHall();
   void DrawBackBattle();
+  void DrawBattleFog(int image, int moved, bool first);
   void DrawBackGarden();
   void DrawFrontLounge();
   void DrawFrontMemory();

@@ -85,7 +85,7 @@ TEST_F(AreaDrawTest, BattleAreaBackThenFrontInOrder) {
   ASSERT_FLOAT_EQ(area.bgCenterX, 640);
   area.tickCount = 1700;
   area.frameCount = 250;
-  area.sparkles = {{1500, 1000, 0, 10, 0}, {1200, 900, 2, 102, 0}, {1300, 800, 1, 60, 0}};
+  area.sparkles = {{1500, 1000, 0, 10}, {1200, 900, 2, 102}, {1300, 800, 1, 60}};
   SeedWithoutNewSparkle();
   headless::ClearCalls();
   area.DrawBack();
@@ -205,7 +205,7 @@ TEST_F(AreaDrawTest, FogStripsDriftWithHalfTheCamera) {
                                     << c.centreY);
     CurrentAreaId = c.area;
     area.LoadImages();
-    area.sparkles.assign(AreaMgr::kMaxSparkles, Sparkle{0, 0, 0, 0, 0});
+    area.sparkles.assign(AreaMgr::kMaxSparkles, Sparkle{0, 0, 0, 0});
     area.tickCount = c.tick;
     area.bgCenterX = c.centreX;
     area.bgCenterY = c.centreY;
@@ -220,6 +220,82 @@ TEST_F(AreaDrawTest, FogStripsDriftWithHalfTheCamera) {
 
 // A mirrored copy handed over in part must show every screen column exactly as the whole
 // mirrored picture would: column c of a picture w wide at x shows source column w - 1 - (c - x).
+// The calls of one strip: from the blend in force at its first draw to the blend switched
+// off after it.
+std::vector<std::string> StripGroup(const std::vector<std::string>& trace, const std::string& picture) {
+  size_t first = 0;
+  while (first < trace.size() && trace[first].find(picture) == std::string::npos) ++first;
+  if (first == trace.size()) return {};
+  size_t begin = first;
+  while (begin > 0 && trace[begin].rfind("Blend", 0) != 0) --begin;
+  std::vector<std::string> group;
+  for (size_t i = begin; i < trace.size(); ++i) {
+    group.push_back(trace[i]);
+    if (i > first && trace[i] == "Blend 0 0") break;
+  }
+  return group;
+}
+
+// The lounge's two fog strips swap their normal and mirrored copies each half period and
+// start over from the same place; the camera sits in the middle (half centre 320).
+TEST_F(AreaDrawTest, LoungeFogStripsSwapCopiesEachHalfPeriod) {
+  struct Case {
+    int tick;
+    std::vector<std::string> back;   // Background_Lounge2_fog, period 12000
+    std::vector<std::string> front;  // Background_Lounge2_fog2, period 6000
+  };
+  const Case cases[] = {
+      {0,
+       {"Blend 1 0", "Draw -640 -300 Background_Lounge2_fog.png 1", "Blend 0 0"},
+       {"Blend 1 0", "Draw -640 -300 Background_Lounge2_fog2.png 1", "Blend 0 0"}},
+      {2999,
+       {"Blend 1 1", "Draw -2139 -300 Background_Lounge2_fog.png 1",
+        "Part 861 0 2581 300 419 720 Background_Lounge2_fog.png 1 1", "Blend 0 0"},
+       {"Blend 1 99", "Draw 2359 -300 Background_Lounge2_fog2.png 1",
+        "Part 0 0 1079 300 1280 720 Background_Lounge2_fog2.png 1 1", "Blend 0 0"}},
+      {3000,
+       {"Blend 1 0", "Draw -2140 -300 Background_Lounge2_fog.png 1",
+        "Part 860 0 2580 300 420 720 Background_Lounge2_fog.png 1 1", "Blend 0 0"},
+       {"Blend 1 100", "Part 0 0 1080 300 1280 720 Background_Lounge2_fog2.png 1 1",
+        "Draw -3640 -300 Background_Lounge2_fog2.png 1", "Blend 0 0"}},
+      {4000,
+       {"Blend 1 134", "Draw -2640 -300 Background_Lounge2_fog.png 1",
+        "Part 360 0 2080 300 920 720 Background_Lounge2_fog.png 1 1", "Blend 0 0"},
+       {"Blend 1 133", "Part 360 0 2080 300 920 720 Background_Lounge2_fog2.png 1 1",
+        "Draw -2640 -300 Background_Lounge2_fog2.png 1", "Blend 0 0"}},
+      {5999,
+       {"Blend 1 1", "Draw -3639 -300 Background_Lounge2_fog.png 1",
+        "Part 0 0 1081 300 1280 720 Background_Lounge2_fog.png 1 1", "Blend 0 0"},
+       {"Blend 1 199", "Draw -641 -300 Background_Lounge2_fog2.png 1", "Blend 0 0"}},
+      {6000,
+       {"Blend 1 0", "Part 0 0 1080 300 1280 720 Background_Lounge2_fog.png 1 1",
+        "Draw 2360 -300 Background_Lounge2_fog.png 1", "Blend 0 0"},
+       {"Blend 1 200", "Draw -640 -300 Background_Lounge2_fog2.png 1", "Blend 0 0"}},
+      {6900,
+       {"Blend 1 200", "Part 0 0 630 300 1280 720 Background_Lounge2_fog.png 1 1",
+        "Draw 1910 -300 Background_Lounge2_fog.png 1", "Blend 0 0"},
+       {"Blend 1 150", "Draw 260 -300 Background_Lounge2_fog2.png 1",
+        "Part 0 0 0 300 260 720 Background_Lounge2_fog2.png 1 1", "Blend 0 0"}},
+      {12150,
+       {"Blend 1 100", "Draw -715 -300 Background_Lounge2_fog.png 1", "Blend 0 0"},
+       {"Blend 1 125", "Draw -490 -300 Background_Lounge2_fog2.png 1", "Blend 0 0"}},
+  };
+  AreaMgr& area = LoadArea(0, 1, 1536, 1024);
+  ASSERT_FLOAT_EQ(area.bgCenterX, 640);
+  ASSERT_FLOAT_EQ(area.bgCenterY, 360);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tick " << c.tick);
+    area.sparkles.assign(AreaMgr::kMaxSparkles, Sparkle{0, 0, 0, 0});
+    area.tickCount = c.tick;
+    headless::ClearCalls();
+    area.DrawBack();
+    EXPECT_EQ(StripGroup(DrawTrace(), "Background_Lounge2_fog.png"), c.back);
+    headless::ClearCalls();
+    area.DrawFront();
+    EXPECT_EQ(StripGroup(DrawTrace(), "Background_Lounge2_fog2.png"), c.front);
+  }
+}
+
 TEST_F(AreaDrawTest, MirroredPartsShowTheSameColumnsAsTheWholePicture) {
   WriteFakePng("strip.png", 100, 50);
   const int image = Gfx_LoadImage("strip.png");
@@ -259,7 +335,7 @@ TEST_F(AreaDrawTest, MirroredPartsShowTheSameColumnsAsTheWholePicture) {
 TEST_F(AreaDrawTest, SparklesLive103FramesAndNeverExceed201) {
   AreaMgr& area = LoadArea(9, 17, 1536, 1024);
   // A full list takes no newcomer; all of them die together on their 103rd frame.
-  area.sparkles.assign(AreaMgr::kMaxSparkles, Sparkle{100, 100, 0, 0, 0});
+  area.sparkles.assign(AreaMgr::kMaxSparkles, Sparkle{100, 100, 0, 0});
   area.sparkles[7].kind = 1;
   area.sparkles[8].kind = 2;
   for (int frame = 1; frame <= 102; ++frame) area.DrawBack();
@@ -269,7 +345,7 @@ TEST_F(AreaDrawTest, SparklesLive103FramesAndNeverExceed201) {
   EXPECT_TRUE(area.sparkles.empty()) << "a removal must not skip the sparkle behind it";
 
   // Starting one short of the bound, newcomers fill it to exactly 201 and no further.
-  area.sparkles.assign(AreaMgr::kMaxSparkles - 1, Sparkle{100, 100, 2, 0, 0});
+  area.sparkles.assign(AreaMgr::kMaxSparkles - 1, Sparkle{100, 100, 2, 0});
   size_t most = 0;
   for (int frame = 0; frame < 60; ++frame) {
     area.DrawBack();
@@ -277,12 +353,20 @@ TEST_F(AreaDrawTest, SparklesLive103FramesAndNeverExceed201) {
   }
   EXPECT_EQ(most, 201u);
 
-  // Sparkles belong to the lounge and the battle areas only.
-  for (int id : {2, 3, 5, 6, 7, 11}) {
+  // Sparkles belong to the lounge and the battle areas only. Each area is loaded for real,
+  // so its DrawBack runs rather than stopping for want of layers.
+  for (int id : {0, 2, 3, 5, 6, 7, 8, 10, 11}) {
+    SCOPED_TRACE(testing::Message() << "area " << id);
     CurrentAreaId = id;
-    const size_t before = area.sparkles.size();
+    area.LoadImages();
+    area.sparkles.assign(1, Sparkle{100, 100, 0, 5});
+    headless::ClearCalls();
     area.DrawBack();
-    EXPECT_EQ(area.sparkles.size(), before) << "area " << id;
+    EXPECT_FALSE(DrawTrace().empty());
+    const bool hasSparkles = id == 0 || id == 8 || id == 10;
+    ASSERT_FALSE(area.sparkles.empty());
+    EXPECT_EQ(area.sparkles[0].age, hasSparkles ? 6 : 5);
+    EXPECT_EQ(headless::CallsOf("Sys_Random").empty(), !hasSparkles);
   }
 }
 
@@ -298,7 +382,7 @@ TEST_F(AreaDrawTest, FloorPulseAndFullFloor) {
   area.Load(10, &targetX, &targetY, true);
   for (const Case& c : cases) {
     area.frameCount = c.frame;
-    area.sparkles.assign(AreaMgr::kMaxSparkles, Sparkle{0, 0, 0, 0, 0});
+    area.sparkles.assign(AreaMgr::kMaxSparkles, Sparkle{0, 0, 0, 0});
     headless::ClearCalls();
     area.DrawBack();
     const auto tints = headless::CallsOf("Gfx_SetTint");

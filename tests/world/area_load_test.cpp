@@ -55,7 +55,7 @@ TEST_F(AreaLoadTest, LoadBindsTheCameraAndRestartsTheCounters) {
   WriteFakePng("Images/Lounge/Background_Lounge3.png", 2000, 900);
   float x = 100, y = 200;
   AreaMgr& area = AreaMgr::Instance();
-  area.sparkles.push_back({5, 6, 1, 40, 0});
+  area.sparkles.push_back({5, 6, 1, 40});
   area.frameCount = 77;
   area.tickCount = 88;
   area.overlayAlpha = 255;
@@ -113,8 +113,15 @@ TEST_F(AreaLoadTest, EveryAreaDrawsOnlyPicturesItLoaded) {
       area.DrawFront();
       area.tickCount += 1;
       for (const headless::Call& call : headless::Calls()) {
-        if (call.op != "Gfx_Draw" && call.op != "Gfx_DrawMirrored" && call.op != "Gfx_DrawRotated") continue;
-        const int handle = static_cast<int>(call.args[call.op == "Gfx_DrawRotated" ? 4 : 2]);
+        int handleArg = 2;
+        if (call.op == "Gfx_DrawRotated") {
+          handleArg = 4;
+        } else if (call.op == "Gfx_DrawPart") {
+          handleArg = 6;
+        } else if (call.op != "Gfx_Draw" && call.op != "Gfx_DrawMirrored") {
+          continue;
+        }
+        const int handle = static_cast<int>(call.args[handleArg]);
         ASSERT_TRUE(headless::IsLive(handle)) << call.op << " of handle " << handle << " at tick " << area.tickCount;
         ++draws;
       }

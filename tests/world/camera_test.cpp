@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/headless/headless.h"
 #include "tests/world/area_fixture.h"
 
 namespace {
@@ -135,8 +136,12 @@ TEST_F(CameraTest, ConversionsBeforeAnyAreaIsLoadedDoNotCrash) {
   EXPECT_EQ(sy, 34);
   EXPECT_EQ(WorldToScreenX(12), 12);
   AreaMgr::Instance().UpdateCamera();
+  headless::ClearCalls();
   AreaMgr::Instance().DrawBack();
   AreaMgr::Instance().DrawFront();
+  for (const headless::Call& call : headless::Calls()) {
+    EXPECT_NE(call.op.rfind("Gfx_", 0), 0u) << call.op << ": nothing is drawn without loaded pictures";
+  }
 }
 
 }  // namespace
