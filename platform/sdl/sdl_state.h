@@ -128,7 +128,6 @@ struct State {
   int screenWidth = 1280;
   int screenHeight = 720;
   bool windowed = false;
-  bool useArchives = false;
 
   bool initialised = false;
   bool closeRequested = false;
