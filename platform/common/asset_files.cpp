@@ -18,7 +18,6 @@ namespace {
 // An opened archive: where PhysFS mounted it and its file names by lower-case path.
 struct Archive {
   std::string mountPoint;
-  std::string nativePath;
   std::map<std::string, std::string> files;
 };
 
@@ -108,7 +107,6 @@ const Archive* OpenArchive(const std::string& path) {
   std::optional<Archive> opened;
   if (PHYSFS_isInit() != 0 || PHYSFS_init(nullptr) != 0) {
     Archive archive;
-    archive.nativePath = native;
     archive.mountPoint = "/yrz" + std::to_string(mountCount++);
     // PhysFS tells archive formats by content, so any extension serves.
     if (PHYSFS_mount(native.c_str(), archive.mountPoint.c_str(), 1) != 0) {
@@ -159,7 +157,7 @@ void SetArchiveExtension(const std::string& extension) { archiveExtension = exte
 void ResetCaches() {
   listings.clear();
   for (auto& [native, archive] : archives) {
-    if (archive) PHYSFS_unmount(archive->nativePath.c_str());
+    if (archive) PHYSFS_unmount(native.c_str());
   }
   archives.clear();
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <string>
 
 namespace sdl_backend {
 namespace {

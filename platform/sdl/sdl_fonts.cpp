@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -216,11 +215,7 @@ void ExpireTextCache() {
   }
 }
 
-int LiveFontHandles() {
-  int n = 0;
-  S().handles.ForEach([&n](int, Resource& r) { n += std::holds_alternative<Font>(r) ? 1 : 0; });
-  return n;
-}
+int LiveFontHandles() { return CountHandles<Font>(); }
 int CachedTextCount() { return static_cast<int>(S().textCache.size()); }
 int TextRenderCount() { return S().textRenders; }
 

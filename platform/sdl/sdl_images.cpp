@@ -212,22 +212,25 @@ SDL_Texture* OpaqueTexture(Sheet& sheet) {
 
 Uint8 Scale(int value, Uint8 by) { return static_cast<Uint8>(value * by / 255); }
 
-void ApplyDrawColour(unsigned colour, Uint8 alphaForOpaque) {
+// How SDL blends under the game's blend mode and value; plain is SDL's mode for the
+// game's mode 0, which differs by what is drawn.
+struct SdlBlend {
+  SDL_BlendMode mode;
+  Uint8 alpha;
+};
+SdlBlend CurrentSdlBlend(SDL_BlendMode plain) {
+  const State& s = S();
+  if (s.blendMode == 1) return {SDL_BLENDMODE_BLEND, static_cast<Uint8>(s.blendValue)};
+  if (s.blendMode == 2) return {SDL_BLENDMODE_ADD, static_cast<Uint8>(s.blendValue)};
+  return {plain, 255};
+}
+
+void ApplyDrawColour(unsigned colour) {
   State& s = S();
-  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-  Uint8 alpha = alphaForOpaque;
-  if (s.blendMode == 1) {
-    mode = SDL_BLENDMODE_BLEND;
-    alpha = static_cast<Uint8>(s.blendValue * alphaForOpaque / 255);
-  } else if (s.blendMode == 2) {
-    mode = SDL_BLENDMODE_ADD;
-    alpha = static_cast<Uint8>(s.blendValue * alphaForOpaque / 255);
-  } else if (alphaForOpaque != 255) {
-    mode = SDL_BLENDMODE_BLEND;
-  }
-  SDL_SetRenderDrawBlendMode(s.renderer, mode);
+  const SdlBlend blend = CurrentSdlBlend(SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawBlendMode(s.renderer, blend.mode);
   SDL_SetRenderDrawColor(s.renderer, Scale((colour >> 16) & 0xFF, s.tintR), Scale((colour >> 8) & 0xFF, s.tintG),
-                         Scale(colour & 0xFF, s.tintB), alpha);
+                         Scale(colour & 0xFF, s.tintB), blend.alpha);
 }
 
 // Copies only the visible parts of src, the opaque ones without blending; the picture
@@ -336,18 +339,10 @@ void BlendIntoScreen(SDL_Surface* pixels, int x, int y, Uint8 r, Uint8 g, Uint8 
 }
 
 void ApplyTextureState(SDL_Texture* texture, bool useOwnAlpha, Uint8 r, Uint8 g, Uint8 b) {
-  State& s = S();
-  SDL_BlendMode mode = useOwnAlpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-  Uint8 alpha = 255;
-  if (s.blendMode == 1) {
-    mode = SDL_BLENDMODE_BLEND;
-    alpha = static_cast<Uint8>(s.blendValue);
-  } else if (s.blendMode == 2) {
-    mode = SDL_BLENDMODE_ADD;
-    alpha = static_cast<Uint8>(s.blendValue);
-  }
-  SDL_SetTextureBlendMode(texture, mode);
-  SDL_SetTextureAlphaMod(texture, alpha);
+  const State& s = S();
+  const SdlBlend blend = CurrentSdlBlend(useOwnAlpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetTextureBlendMode(texture, blend.mode);
+  SDL_SetTextureAlphaMod(texture, blend.alpha);
   SDL_SetTextureColorMod(texture, Scale(r, s.tintR), Scale(g, s.tintG), Scale(b, s.tintB));
 }
 
@@ -357,11 +352,7 @@ void FreeImagesAndFonts() {
   S().defaultFont = -1;
 }
 
-int LiveImageHandles() {
-  int n = 0;
-  S().handles.ForEach([&n](int, Resource& r) { n += std::holds_alternative<Image>(r) ? 1 : 0; });
-  return n;
-}
+int LiveImageHandles() { return CountHandles<Image>(); }
 
 }  // namespace sdl_backend
 
@@ -438,7 +429,7 @@ int Gfx_DrawBox(int x1, int y1, int x2, int y2, unsigned colour, int filled) {
   const SDL_Rect rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
   if (rect.w == 0 || rect.h == 0) return 0;
   FlushOwnDraws();
-  ApplyDrawColour(colour, 255);
+  ApplyDrawColour(colour);
   return filled != 0 ? SDL_RenderFillRect(S().renderer, &rect) : SDL_RenderDrawRect(S().renderer, &rect);
 }
 
@@ -458,15 +449,10 @@ int Gfx_DrawLineSmooth(float x1, float y1, float x2, float y2, unsigned colour, 
   const float half = std::max(thickness, 1.0f) / 2.0f;
   // A core at least a pixel wide: thinner triangles would miss whole pixels.
   const float core = std::max(half - 0.5f, 0.5f), outer = core + 1.0f;
-  Uint8 alpha = 255;
-  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-  if (s.blendMode == 1) alpha = static_cast<Uint8>(s.blendValue);
-  if (s.blendMode == 2) {
-    alpha = static_cast<Uint8>(s.blendValue);
-    mode = SDL_BLENDMODE_ADD;
-  }
+  // The edge ramp needs blending even in the game's mode 0.
+  const SdlBlend blend = CurrentSdlBlend(SDL_BLENDMODE_BLEND);
   const SDL_Color solid{Scale((colour >> 16) & 0xFF, s.tintR), Scale((colour >> 8) & 0xFF, s.tintG),
-                        Scale(colour & 0xFF, s.tintB), alpha};
+                        Scale(colour & 0xFF, s.tintB), blend.alpha};
   SDL_Color clear = solid;
   clear.a = 0;
   const float across[4] = {-outer, -core, core, outer};
@@ -480,7 +466,7 @@ int Gfx_DrawLineSmooth(float x1, float y1, float x2, float y2, unsigned colour, 
   }
   const int indices[18] = {0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6};
   FlushOwnDraws();
-  SDL_SetRenderDrawBlendMode(s.renderer, mode);
+  SDL_SetRenderDrawBlendMode(s.renderer, blend.mode);
   return SDL_RenderGeometry(s.renderer, nullptr, v, 8, indices, 18);
 }
 
@@ -519,13 +505,7 @@ int Gfx_SetTarget(int target) {
 int Gfx_FreeImage(int handle, int) {
   Resource* r = S().handles.Find(handle);
   if (r == nullptr) return -1;
-  if (Sound* sound = std::get_if<Sound>(r)) {
-    if (sound->channel >= 0 && sound->channel < static_cast<int>(S().channelOwner.size()) &&
-        S().channelOwner[sound->channel] == handle) {
-      Mix_HaltChannel(sound->channel);
-      S().channelOwner[sound->channel] = -1;
-    }
-  }
+  if (const Sound* sound = std::get_if<Sound>(r)) HaltOwnChannel(handle, *sound);
   if (std::holds_alternative<Font>(*r)) DropTextCache(handle);
   if (handle == S().defaultFont) S().defaultFont = -1;
   S().handles.Remove(handle);

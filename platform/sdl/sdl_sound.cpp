@@ -126,11 +126,13 @@ void StopAllSounds() {
   std::fill(S().channelOwner.begin(), S().channelOwner.end(), -1);
 }
 
-int LiveSoundHandles() {
-  int n = 0;
-  S().handles.ForEach([&n](int, Resource& r) { n += std::holds_alternative<Sound>(r) ? 1 : 0; });
-  return n;
+void HaltOwnChannel(int handle, const Sound& sound) {
+  if (!OwnsChannel(handle, sound)) return;
+  Mix_HaltChannel(sound.channel);
+  S().channelOwner[sound.channel] = -1;
 }
+
+int LiveSoundHandles() { return CountHandles<Sound>(); }
 
 }  // namespace sdl_backend
 
@@ -163,10 +165,7 @@ int Snd_Play(int sound, int type, int fromStart) {
   if (s == nullptr) return -1;
   const bool loop = type == 3;
   if (fromStart == 0 && Audible(sound, *s)) return 0;
-  if (OwnsChannel(sound, *s)) {
-    Mix_HaltChannel(s->channel);
-    S().channelOwner[s->channel] = -1;
-  }
+  HaltOwnChannel(sound, *s);
   if (!Decode(*s->data)) return -1;
   const int channel = StartChannel(s->data->chunk, loop);
   if (channel < 0) return -1;
@@ -182,10 +181,7 @@ int Snd_Play(int sound, int type, int fromStart) {
 int Snd_Stop(int sound) {
   Sound* s = Get<Sound>(sound);
   if (s == nullptr) return -1;
-  if (OwnsChannel(sound, *s)) {
-    Mix_HaltChannel(s->channel);
-    S().channelOwner[s->channel] = -1;
-  }
+  HaltOwnChannel(sound, *s);
   s->playing = false;
   return 0;
 }
@@ -205,11 +201,8 @@ int Snd_SetVolume(int volume, int sound) {
 
 int Snd_FreeAll(int) {
   State& s = S();
-  s.handles.ForEach([&s](int handle, Resource& r) {
-    if (Sound* sound = std::get_if<Sound>(&r); sound != nullptr && OwnsChannel(handle, *sound)) {
-      Mix_HaltChannel(sound->channel);
-      s.channelOwner[sound->channel] = -1;
-    }
+  s.handles.ForEach([](int handle, Resource& r) {
+    if (const Sound* sound = std::get_if<Sound>(&r)) HaltOwnChannel(handle, *sound);
   });
   s.handles.RemoveIf([](const Resource& r) { return std::holds_alternative<Sound>(r); });
   return 0;

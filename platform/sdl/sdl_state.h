@@ -128,7 +128,6 @@ struct State {
   int screenWidth = 1280;
   int screenHeight = 720;
   bool windowed = false;
-  bool useArchives = false;
 
   bool initialised = false;
   bool closeRequested = false;
@@ -184,6 +183,14 @@ T* Get(int handle) {
   return r != nullptr ? std::get_if<T>(r) : nullptr;
 }
 
+// Live handles of one kind, for the introspection the tests use.
+template <typename T>
+int CountHandles() {
+  int n = 0;
+  S().handles.ForEach([&n](int, Resource& r) { n += std::holds_alternative<T>(r) ? 1 : 0; });
+  return n;
+}
+
 // Shared helpers between the operation files.
 int NowMs();
 // Draws go to the canvas when the window needs scaling, else to the window.
@@ -196,13 +203,15 @@ void ExpireTextCache();
 void FreeImagesAndFonts();
 void StopAllSounds();
 bool OpenAudio();
+// Stops the sound if the mixer channel it last started on is still its own.
+void HaltOwnChannel(int handle, const Sound& sound);
 // Decodes a sound on first need; false when its data is not a sound after all.
 bool Decode(SoundData& data);
 void CloseAudio();
-// Blend mode, alpha and tint for drawing a texture; useOwnAlpha false = opaque picture.
 // A picture's own-alpha copy of the whole of pixels to (x, y), drawn by the backend
 // into its screen with the blend mode and the tint times (r, g, b).
 void BlendIntoScreen(SDL_Surface* pixels, int x, int y, Uint8 r, Uint8 g, Uint8 b);
+// Blend mode, alpha and tint for drawing a texture; useOwnAlpha false = opaque picture.
 void ApplyTextureState(SDL_Texture* texture, bool useOwnAlpha, Uint8 r = 255, Uint8 g = 255,
                        Uint8 b = 255);
 
