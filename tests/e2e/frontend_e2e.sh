@@ -46,8 +46,8 @@ wm_pid=$!
 sleep 1
 
 # --- a fresh data folder, windowed at volume 50 ----------------------------------
-cp -r "$data" "$work/data"
-rm -f "$work/data/Save/"*.dat
+make_data_folder "$data" "$work/data"
+mkdir -p "$work/data/Save"
 printf '\x32\x00\x00\x00\x01\x00\x00\x00' >"$work/data/Save/system.dat"
 settings() { od -An -tx1 "$work/data/Save/system.dat" | tr -s ' ' | sed 's/^ //;s/ $//'; }
 

@@ -12,6 +12,7 @@ replay=$(realpath "$1")
 data=$(realpath "$2")
 script=$(realpath "$3")
 artifacts=$(realpath -m "$4")
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/data_folder.sh"
 
 [ -f "$data/Images/Title/title.png" ] || { echo "SKIP: no asset pack in $data (build target data)"; exit 77; }
 command -v identify >/dev/null || { echo "SKIP: identify is not installed"; exit 77; }
@@ -19,10 +20,10 @@ command -v identify >/dev/null || { echo "SKIP: identify is not installed"; exit
 mkdir -p "$artifacts"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp -r "$data" "$work/data"
-rm -f "$work/data/Save/"*.dat
+make_data_folder "$data" "$work/data"
 
 shots=$(awk '$2 == "shot" { print $3 }' "$script")
+[ -n "$shots" ] || { echo "FAIL: $script takes no screenshots"; exit 1; }
 (cd "$artifacts" && rm -f $shots)
 if ! (cd "$artifacts" && SDL_AUDIODRIVER=dummy "$replay" --data "$work/data" "$script"); then
   echo "FAIL: tiva-replay failed"

@@ -37,7 +37,9 @@ expect 2 "cannot enter" -- --data nowhere good.txt
 expect 1 "cannot write" -- --data data unwritable.txt
 expect 0 "" -- --data data good.txt
 [ -s ok.png ] || { echo "no ok.png"; failures=$((failures + 1)); }
-# From inside the data folder, as the game itself runs, with no --data.
+# From inside the data folder, as the game itself runs, with no --data: the picture
+# lands in that folder.
 (cd data && "$replay" ../good.txt) || failures=$((failures + 1))
+[ -s data/ok.png ] || { echo "no data/ok.png"; failures=$((failures + 1)); }
 ((failures == 0)) && echo "all answers as expected"
 exit $((failures == 0 ? 0 : 1))

@@ -66,9 +66,8 @@ for _ in $(seq 100); do
   fi
   sleep 0.05
 done
-game_pid_left=$game_pid
 if [ -z "$rc" ]; then echo "tiva did not exit after its window was closed"; exit 1; fi
 game_pid=""
 if [ "$rc" -ne 0 ]; then echo "tiva exited with $rc"; cat "$work/tiva.log"; exit 1; fi
 wait_for_settings 3200000001000000
-echo "tiva (pid $game_pid_left) opened, switched to a window, closed with exit code 0"
+echo "tiva opened, switched to a window, closed with exit code 0"

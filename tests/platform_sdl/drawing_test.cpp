@@ -45,8 +45,7 @@ TEST_P(BlendTest, MixesThePictureWithTheScreen) {
   Gfx_Draw(4, 4, image, c.transparent);
   Gfx_SetBlend(0, 0);
   Grab();
-  ExpectNear(At(6, 6), c.expected);
-  ExpectNear(At(20, 20), c.background);
+  ExpectPixels({{6, 6, c.expected}, {20, 20, c.background}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, BlendTest, ::testing::ValuesIn(kBlendCases),
@@ -58,17 +57,19 @@ TEST_F(SdlTest, BlendStaysUntilChangedAndCoversBoxesAndFrames) {
   Gfx_SetBlend(1, 128);
   Gfx_Draw(0, 0, image, 0);
   Gfx_DrawBox(10, 0, 14, 4, Gfx_Color(255, 255, 255), 1);
+  Grab();
+  ExpectPixels({{1, 1, {128, 128, 128}}, {11, 1, {128, 128, 128}}});
   Sys_Present();
   Sys_ClearScreen();
   Gfx_Draw(20, 0, image, 0);
+  Gfx_DrawBox(24, 0, 28, 4, Gfx_Color(255, 255, 255), 1);
   Grab();
-  ExpectNear(At(21, 1), {128, 128, 128});
+  ExpectPixels({{21, 1, {128, 128, 128}}, {25, 1, {128, 128, 128}}});
   Gfx_SetBlend(0, 0);
   Gfx_Draw(30, 0, image, 0);
   Gfx_DrawBox(40, 0, 44, 4, Gfx_Color(255, 255, 255), 1);
   Grab();
-  ExpectNear(At(31, 1), {255, 255, 255});
-  ExpectNear(At(41, 1), {255, 255, 255});
+  ExpectPixels({{31, 1, {255, 255, 255}}, {41, 1, {255, 255, 255}}});
 }
 
 TEST_F(SdlTest, BoxUnderAlphaBlendIsHalfway) {
@@ -91,8 +92,7 @@ TEST_F(SdlTest, TintMultipliesPicturesBoxesAndText) {
   Gfx_SetTint(255, 255, 255);
   Font_Draw(300, 100, "IIII", Gfx_Color(255, 255, 255), font);
   Grab();
-  ExpectNear(At(1, 1), {128, 64, 255});
-  ExpectNear(At(11, 1), {128, 64, 255});
+  ExpectPixels({{1, 1, {128, 64, 255}}, {11, 1, {128, 64, 255}}});
   int maxRed = 0, maxGreen = 0, untintedRed = 0;
   for (int y = 100; y < 150; ++y) {
     for (int x = 100; x < 200; ++x) {
@@ -119,23 +119,16 @@ TEST_F(SdlTest, MirroredRotatedAndPartialDrawsPlaceEachPixel) {
   Gfx_DrawPart(30, 0, -1, 0, 3, 1, strip, 0);      // clipped: x 30 stays black, red at 31
   Gfx_DrawPart(40, 0, 1, 0, 2, 1, strip, 0, 1);    // mirrored part: blue, green
   Grab();
-  ExpectNear(At(0, 0), {255, 0, 0});
-  ExpectNear(At(3, 0), {255, 255, 255});
-  ExpectNear(At(0, 2), {255, 255, 255});
-  ExpectNear(At(3, 2), {255, 0, 0});
-  ExpectNear(At(8, 4), {255, 255, 255});
-  ExpectNear(At(11, 4), {255, 0, 0});
-  ExpectNear(At(6, 7), {255, 0, 0});
-  ExpectNear(At(7, 8), {255, 0, 0});
-  ExpectNear(At(13, 8), {255, 255, 255});
-  ExpectNear(At(20, 0), {0, 255, 0});
-  ExpectNear(At(21, 0), {0, 0, 255});
-  ExpectNear(At(22, 0), {0, 0, 0});
-  ExpectNear(At(30, 0), {0, 0, 0});
-  ExpectNear(At(31, 0), {255, 0, 0});
-  ExpectNear(At(32, 0), {0, 255, 0});
-  ExpectNear(At(40, 0), {0, 0, 255});
-  ExpectNear(At(41, 0), {0, 255, 0});
+  constexpr Rgb red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255}, black{0, 0, 0};
+  ExpectPixels({
+      {0, 0, red},    {3, 0, white},                   // plain
+      {0, 2, white},  {3, 2, red},                     // mirrored
+      {8, 4, white},  {11, 4, red},                    // half a turn
+      {6, 7, red},    {7, 8, red},    {13, 8, white},  // doubled
+      {20, 0, green}, {21, 0, blue},  {22, 0, black},  // part
+      {30, 0, black}, {31, 0, red},   {32, 0, green},  // clipped part
+      {40, 0, blue},  {41, 0, green},                  // mirrored part
+  });
 
   // Runaway scales and angles draw nothing rather than exhaust memory.
   Sys_ClearScreen();
@@ -163,11 +156,11 @@ TEST_F(SdlTest, CellsAreCutRowByRow) {
     Gfx_Draw(i * 10, 0, cells[i], 0);
   }
   Grab();
-  ExpectNear(At(1, 1), {255, 0, 0});
-  ExpectNear(At(11, 1), {0, 255, 0});
-  ExpectNear(At(21, 1), {0, 0, 255});
-  ExpectNear(At(31, 1), {255, 255, 255});
-  ExpectNear(At(2, 1), {0, 0, 0});  // a cell shows nothing of its neighbours
+  ExpectPixels({{1, 1, {255, 0, 0}},
+                {11, 1, {0, 255, 0}},
+                {21, 1, {0, 0, 255}},
+                {31, 1, {255, 255, 255}},
+                {2, 1, {0, 0, 0}}});  // a cell shows nothing of its neighbours
 
   // A grid larger than the picture fails as a whole.
   int tooMany[3] = {7, 7, 7};
@@ -179,20 +172,20 @@ TEST_F(SdlTest, BoxCornersAreInclusiveThenExclusive) {
   Gfx_DrawBox(10, 10, 20, 20, Gfx_Color(255, 255, 255), 1);
   Gfx_DrawBox(30, 10, 40, 20, Gfx_Color(255, 255, 255), 0);
   Grab();
-  ExpectNear(At(10, 10), {255, 255, 255});
-  ExpectNear(At(19, 19), {255, 255, 255});
-  ExpectNear(At(20, 20), {0, 0, 0});
-  ExpectNear(At(30, 10), {255, 255, 255});
-  ExpectNear(At(39, 19), {255, 255, 255});
-  ExpectNear(At(35, 15), {0, 0, 0});  // an outline leaves the inside alone
+  ExpectPixels({{10, 10, {255, 255, 255}},
+                {19, 19, {255, 255, 255}},
+                {20, 20, {0, 0, 0}},
+                {30, 10, {255, 255, 255}},
+                {39, 19, {255, 255, 255}},
+                {40, 20, {0, 0, 0}},
+                {35, 15, {0, 0, 0}}});  // an outline leaves the inside alone
 }
 
 TEST_F(SdlTest, SmoothLineHasASolidCoreAndSoftEdges) {
   Gfx_DrawLineSmooth(100.0f, 200.5f, 300.0f, 200.5f, Gfx_Color(255, 255, 255), 4.0f);
   Gfx_DrawLineSmooth(100.0f, 300.0f, 300.0f, 400.0f, Gfx_Color(255, 255, 255), 1.0f);
   Grab();
-  ExpectNear(At(200, 200), {255, 255, 255});
-  ExpectNear(At(200, 210), {0, 0, 0});
+  ExpectPixels({{200, 200, {255, 255, 255}}, {200, 210, {0, 0, 0}}});
   // Somewhere across the thin diagonal the coverage is partial.
   bool partial = false;
   for (int y = 340; y < 360; ++y) {
@@ -330,8 +323,7 @@ TEST_F(SdlTest, MostlyOpaquePicturesWithAWindowLandPixelForPixel) {
     for (int x = 40; x < 240; ++x) check(x, y, 10 + x - 40, 300 + y - 20, 255);
   }
   EXPECT_EQ(mismatches, 0);
-  ExpectNear(At(9, 9), {255, 255, 255});
-  ExpectNear(At(10 + w, 10 + h), {255, 255, 255});
+  ExpectPixels({{9, 9, {255, 255, 255}}, {10 + w, 10 + h, {255, 255, 255}}});
 }
 
 TEST_F(SdlTest, OpaqueAndEmptyPicturesFollowTheBlendLikeAnyOther) {
@@ -349,11 +341,11 @@ TEST_F(SdlTest, OpaqueAndEmptyPicturesFollowTheBlendLikeAnyOther) {
   Gfx_Draw(400, 300, opaque, 1);
   Gfx_SetBlend(0, 0);
   Grab();
-  ExpectNear(At(150, 100), {128, 64, 32});
-  ExpectNear(At(550, 100), {191, 159, 143});
-  ExpectNear(At(950, 100), {255, 255, 255});
-  ExpectNear(At(150, 400), {127, 127, 127});
-  ExpectNear(At(550, 400), {255, 255, 255});
+  ExpectPixels({{150, 100, {128, 64, 32}},
+                {550, 100, {191, 159, 143}},
+                {950, 100, {255, 255, 255}},
+                {150, 400, {127, 127, 127}},
+                {550, 400, {255, 255, 255}}});
 }
 
 }  // namespace
@@ -372,10 +364,7 @@ TEST_F(SdlTest, ALargerWindowShowsTheSameLogicalPicture) {
     Grab();
     ASSERT_EQ(width, 1280);
     ASSERT_EQ(height, 720);
-    ExpectNear(At(1275, 715), {255, 255, 255});
-    ExpectNear(At(1269, 709), {0, 0, 0});
-    ExpectNear(At(0, 0), {255, 0, 0});
-    ExpectNear(At(3, 0), {255, 255, 255});
+    ExpectPixels({{1275, 715, {255, 255, 255}}, {1269, 709, {0, 0, 0}}, {0, 0, {255, 0, 0}}, {3, 0, {255, 255, 255}}});
     EXPECT_EQ(Sys_Present(), 0);
   }
 }

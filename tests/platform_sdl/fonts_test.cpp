@@ -127,9 +127,13 @@ TEST_F(FontTest, FormatDrawsWhatPrintfWouldWrite) {
   Grab();
   EXPECT_EQ(formatted, pixels);
   EXPECT_GT(LitPixels(0, 0, 300, 40), 100);
-  // Longer than any fixed buffer.
+  // Longer than any fixed buffer, and whole: drawn as it is, it finds the formatted
+  // string's entry in the text cache rather than rasterising anew.
   const std::string longText(600, 'x');
   EXPECT_EQ(Font_DrawFormat(0, 100, Gfx_Color(255, 255, 255), font, "%s", longText.c_str()), 0);
+  const int rendered = sdl_backend::TextRenderCount();
+  EXPECT_EQ(Font_Draw(0, 100, longText.c_str(), Gfx_Color(255, 255, 255), font), 0);
+  EXPECT_EQ(sdl_backend::TextRenderCount(), rendered);
 }
 
 TEST_F(FontTest, RepeatedStringsAreRasterisedOnce) {

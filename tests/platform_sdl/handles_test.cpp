@@ -1,7 +1,5 @@
 // Handle rules: -1 on failure, dead handles do nothing, numbers never come back,
 // and a screen-mode switch takes pictures and fonts but leaves sounds.
-#include <SDL_mixer.h>
-
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -45,6 +43,7 @@ TEST_F(SdlTest, DeadHandlesDoNothing) {
     int w = -7, h = -7;
     EXPECT_EQ(Gfx_ImageSize(dead, &w, &h), -1);
     EXPECT_EQ(w, -7);
+    EXPECT_EQ(h, -7);
     EXPECT_EQ(Gfx_Draw(0, 0, dead, 1), -1);
     EXPECT_EQ(Gfx_DrawMirrored(0, 0, dead, 1), -1);
     EXPECT_EQ(Gfx_DrawRotated(5, 5, 1.0, 0.5, dead, 1, 1), -1);
@@ -84,7 +83,8 @@ TEST_F(SdlTest, CellsOutliveTheirSiblings) {
   WriteSolidPng("sheet.png", 4, 2, 0xFFFFFFFF);
   int cells[2];
   ASSERT_EQ(Gfx_LoadImageCells("sheet.png", 2, 2, 1, 2, 2, cells, 0), 0);
-  Gfx_FreeImage(cells[0], 0);
+  ASSERT_EQ(Gfx_FreeImage(cells[0], 0), 0);
+  EXPECT_EQ(Gfx_ImageSize(cells[0], nullptr, nullptr), -1);
   EXPECT_EQ(Gfx_Draw(0, 0, cells[1], 0), 0);
   Grab();
   ExpectNear(At(1, 1), {255, 255, 255});

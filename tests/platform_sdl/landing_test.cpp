@@ -1,7 +1,5 @@
 // Copies wait and land band by band, on helper threads where there are some: the
 // screen must come out exactly as if every draw had landed at once, in order.
-#include <SDL.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -100,9 +98,10 @@ TEST_F(LandingTest, PicturesAndTextsFreedBeforeTheFrameIsShownStillLand) {
   Font_Draw(200, 10, "IIII", Gfx_Color(0, 0, 255), font);
   // Freed one by one, then everything at once by the screen-mode switch; the
   // pictures and the cached text they used must live until the draws have landed.
-  Gfx_FreeImage(red);
-  Gfx_FreeImage(font);
-  Sys_SetWindowed(0);
+  ASSERT_EQ(Gfx_FreeImage(red), 0);
+  ASSERT_EQ(Gfx_FreeImage(font), 0);
+  ASSERT_EQ(Sys_SetWindowed(0), 0);
+  ASSERT_EQ(Gfx_ImageSize(half, nullptr, nullptr), -1);
   // Fresh allocations the size of the freed ones would reuse their memory.
   std::vector<std::vector<uint32_t>> churn;
   for (int i = 0; i < 16; ++i) churn.emplace_back(64 * 64, 0xFFFFFFFFu);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "app/platform.h"
 #include "platform/sdl/pixel_blend.h"
@@ -49,17 +50,22 @@ using RowFunction = void (*)(uint32_t*, const uint32_t*, int, bool, const sdl_ba
 struct RowKernel {
   const char* name;
   RowFunction blend;
-  bool available;
 };
 
+// The loops wider than SSE2 that this processor can run.
+std::vector<RowKernel> WiderKernels() {
+  std::vector<RowKernel> kernels;
+  if (__builtin_cpu_supports("avx2") != 0) kernels.push_back({"avx2", sdl_backend::BlendRowAvx2});
+  if (__builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512bw") != 0) {
+    kernels.push_back({"avx512", sdl_backend::BlendRowAvx512});
+  }
+  return kernels;
+}
+
 TEST(BlendRowTest, EveryOperationMatchesThePlainFormula) {
-  const RowKernel kernels[] = {{"chosen", sdl_backend::BlendRow, true},
-                               {"sse2", sdl_backend::BlendRowSse2, true},
-                               {"avx2", sdl_backend::BlendRowAvx2, __builtin_cpu_supports("avx2") != 0},
-                               {"avx512", sdl_backend::BlendRowAvx512,
-                                __builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512bw") != 0}};
+  std::vector<RowKernel> kernels = {{"chosen", sdl_backend::BlendRow}, {"sse2", sdl_backend::BlendRowSse2}};
+  for (const RowKernel& wider : WiderKernels()) kernels.push_back(wider);
   for (const RowKernel& kernel : kernels) {
-    if (!kernel.available) continue;
     SCOPED_TRACE(kernel.name);
     std::mt19937 random(7);
     const std::pair<sdl_backend::BlendOp, int> ops[] = {
@@ -109,12 +115,10 @@ TEST(BlendRowTest, EveryOperationMatchesThePlainFormula) {
 // Replays and screenshots must not depend on the processor: the wider loops give
 // exactly the pixels of the SSE2 ones, tails and all.
 TEST(BlendRowTest, EveryInstructionSetGivesTheSamePixels) {
-  const RowKernel wider[] = {{"avx2", sdl_backend::BlendRowAvx2, __builtin_cpu_supports("avx2") != 0},
-                             {"avx512", sdl_backend::BlendRowAvx512,
-                              __builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512bw") != 0}};
+  const std::vector<RowKernel> wider = WiderKernels();
+  if (wider.empty()) GTEST_SKIP() << "this processor has only the SSE2 loops";
   std::mt19937 random(11);
   for (const RowKernel& kernel : wider) {
-    if (!kernel.available) continue;
     SCOPED_TRACE(kernel.name);
     for (int trial = 0; trial < 400; ++trial) {
       const int count = 1 + static_cast<int>(random() % 70);

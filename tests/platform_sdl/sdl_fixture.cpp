@@ -44,9 +44,8 @@ void SdlTest::TearDown() {
 }
 
 void SdlTest::WritePng(const std::string& path, int w, int h, const std::vector<uint32_t>& argb) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path().empty()
-                                          ? std::filesystem::path(".")
-                                          : std::filesystem::path(path).parent_path());
+  const std::filesystem::path p(path);
+  if (!p.parent_path().empty()) std::filesystem::create_directories(p.parent_path());
   std::vector<uint32_t> copy = argb;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(s, nullptr);
@@ -144,6 +143,13 @@ int SdlTest::LitPixels(int x0, int y0, int x1, int y1) const {
     for (int x = x0; x < x1; ++x) n += (pixels.at(static_cast<size_t>(y) * width + x) & 0xFFFFFF) != 0 ? 1 : 0;
   }
   return n;
+}
+
+void SdlTest::ExpectPixels(std::initializer_list<PixelProbe> probes, int tolerance) const {
+  for (const PixelProbe& probe : probes) {
+    SCOPED_TRACE(::testing::Message() << "pixel (" << probe.x << ", " << probe.y << ")");
+    ExpectNear(At(probe.x, probe.y), probe.expected, tolerance);
+  }
 }
 
 void ExpectNear(const Rgb& actual, const Rgb& expected, int tolerance) {

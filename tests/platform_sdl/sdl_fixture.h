@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@
 
 struct Rgb {
   int r, g, b;
+};
+
+struct PixelProbe {
+  int x, y;
+  Rgb expected;
 };
 
 class SdlTest : public ::testing::Test {
@@ -37,6 +43,8 @@ class SdlTest : public ::testing::Test {
   Rgb At(int x, int y) const;
   // Pixels in the rectangle that differ from black.
   int LitPixels(int x0, int y0, int x1, int y1) const;
+  // Each listed pixel of the grabbed picture against its colour; a failure names the pixel.
+  void ExpectPixels(std::initializer_list<PixelProbe> probes, int tolerance = 3) const;
 
   std::filesystem::path dir;
   std::vector<uint32_t> pixels;

@@ -108,8 +108,11 @@ TEST_F(VirtualClockSoundTest, DuplicatesShareDataButPlayOnTheirOwn) {
 TEST_F(VirtualClockSoundTest, ManySimultaneousSoundsAllPlay) {
   std::vector<int> copies;
   for (int i = 0; i < 80; ++i) copies.push_back(Snd_Duplicate(sound, 3));
-  for (int copy : copies) Snd_Play(copy, 3, 1);
+  for (int copy : copies) EXPECT_EQ(Snd_Play(copy, 3, 1), 0);
   for (int copy : copies) EXPECT_EQ(Snd_IsPlaying(copy), 1);
+  // The virtual clock alone would call them playing: the mixer must really have a
+  // channel for each.
+  EXPECT_EQ(Mix_Playing(-1), 80);
 }
 
 TEST_F(VirtualClockSoundTest, OggSoundsPlayForTheirLengthAndBrokenOnesDoNoHarm) {
@@ -126,16 +129,22 @@ TEST_F(VirtualClockSoundTest, OggSoundsPlayForTheirLengthAndBrokenOnesDoNoHarm) 
     At(310);
     EXPECT_EQ(Snd_IsPlaying(handle), 0);
   }
-  // Cut short after its headers: it loads, then fails to play, and nothing breaks.
+  // Cut short inside its first page of sound, after the two header pages: it loads,
+  // then fails to play, and nothing breaks.
   std::ifstream in("tone.ogg", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  WriteBytes("cut.ogg", bytes.substr(0, bytes.size() / 3));
+  const size_t setupPage = bytes.find("OggS", 1);
+  const size_t soundPage = bytes.find("OggS", setupPage + 1);
+  ASSERT_NE(soundPage, std::string::npos);
+  WriteBytes("cut.ogg", bytes.substr(0, soundPage + 30));
   const int cut = Snd_Load("cut.ogg", 3, -1);
-  if (cut >= 0) {
-    Snd_Play(cut, 1, 1);
-    Snd_Play(cut, 3, 1);
-    EXPECT_EQ(Snd_SetVolume(10, cut), 0);
-  }
+  ASSERT_GE(cut, 0);
+  EXPECT_EQ(Snd_Play(cut, 1, 1), -1);
+  EXPECT_EQ(Snd_Play(cut, 3, 1), -1);
+  EXPECT_EQ(Snd_IsPlaying(cut), 0);
+  EXPECT_EQ(Snd_SetVolume(10, cut), 0);
+  EXPECT_EQ(Snd_Play(ogg, 1, 1), 0);
+  EXPECT_EQ(Snd_IsPlaying(ogg), 1);
 }
 
 TEST_F(SdlTest, OnTheSilentDriverSoundsEndInRealTime) {
