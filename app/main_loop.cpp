@@ -1,7 +1,6 @@
 #include "app/main_loop.h"
 
-#include <filesystem>
-#include <system_error>
+#include <string>
 
 #include "app/keys.h"
 #include "app/platform.h"
@@ -21,16 +20,17 @@ bool MainLoop::Startup(SceneFactory factory) {
   Sys_SetWindowIcon(100);
   Sys_UseArchives(1);
   Sys_SetArchiveExtension("yrz");
-  // A first start from a fresh data folder has nowhere to keep its files yet.
-  std::error_code ignored;
-  std::filesystem::create_directory("Save", ignored);
   LoadSettings();
   Sys_SetScreenMode(1280, 720, 16, 60);
   if (Sys_SetWindowed(Settings.windowed != 0 ? 1 : 0) != 0) return false;
   if (Sys_Init() != 0) return false;
   if (Gfx_SetTarget(GFX_SCREEN_BACK) != 0) return false;
   for (const char* file : kFontFiles) {
-    if (Sys_RegisterFontFile(file) <= 0) Sys_MessageBox("読み込み失敗", "");
+    if (Sys_RegisterFontFile(file) > 0) continue;
+    // The English line stays readable where a dialog has no Japanese font.
+    const std::string text = std::string("読み込み失敗\nCould not load the font file ") + file +
+                             "; the system's fonts are used instead.";
+    Sys_MessageBox(text.c_str(), "Tiva");
   }
   sceneMgr = std::make_unique<SceneMgr>(std::move(factory));
   sceneMgr->initialise();
@@ -97,11 +97,11 @@ void MainLoop::Shutdown() {
 
 int GameMain(SceneFactory factory) {
   MainLoop loop;
-  if (!loop.Startup(std::move(factory))) return 0;
+  if (!loop.Startup(std::move(factory))) return 1;
   if (Sys_Present() == 0) {
     for (;;) {
       const MainLoop::Result result = loop.RunIteration();
-      if (result == MainLoop::Result::Abort) return 0;
+      if (result == MainLoop::Result::Abort) return 1;
       if (result == MainLoop::Result::Quit) break;
       if (Sys_Present() != 0) break;
     }

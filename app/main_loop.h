@@ -33,5 +33,6 @@ class MainLoop {
   int frameIndex = 0;
 };
 
-// The whole program; always returns 0.
+// The whole program: 0 when it ended normally, 1 when the platform failed (no display
+// at start-up, or a screen mode switch that could not be made).
 int GameMain(SceneFactory factory = CreateScene);

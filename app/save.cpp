@@ -1,9 +1,10 @@
 #include "app/save.h"
 
 #include <bit>
-#include <cstdio>
 #include <cstring>
 #include <string>
+
+#include "app/save_files.h"
 
 SaveRecord Progress{};
 SaveRecord ProgressBackup{};
@@ -59,14 +60,7 @@ void SaveProgress() {
   if (ChapterRun) return;
   ComputeChecks(Progress);
   const auto bytes = EncodeSaveRecord(Progress);
-  const std::string temp = std::string(kSavePath) + ".new";
-  FILE* f = std::fopen(temp.c_str(), "wb");
-  if (f == nullptr) return;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  const bool closed = std::fclose(f) == 0;
-  if (!written || !closed || std::rename(temp.c_str(), kSavePath) != 0) {
-    std::remove(temp.c_str());
-  }
+  ReplaceFileSafely(SaveFilePath(kSavePath), bytes.data(), bytes.size());
 }
 
 void ResetProgress() {

@@ -50,10 +50,11 @@ extern bool ChapterRun;
 extern int32_t LoungeEntry;   // 0 new game, 1 battle started, 2 game-over choice, 3 rested, 4 from options
 extern int32_t ConfigReturn;  // 0 title, 1 lounge
 
+// Relative to the save root (app/save_files.h).
 constexpr const char* kSavePath = "Save/savedata.dat";
 
-// Writes a new file and renames it over the old one, so a failed write never leaves
-// a torn record behind. Does nothing during a chapter run.
+// Writes a new file, flushed to the disk, and renames it over the old one, so neither
+// a failed write nor a kill leaves a torn record behind. Does nothing during a chapter run.
 void SaveProgress();
 void ResetProgress();
 void ComputeChecks(SaveRecord& record);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/save_files.h"
+
 SystemSettings Settings;
 
 std::array<uint8_t, 8> EncodeSettings(const SystemSettings& s) {
@@ -24,7 +26,7 @@ SystemSettings DecodeSettings(const uint8_t* bytes, size_t length) {
 }
 
 void LoadSettings() {
-  FILE* f = std::fopen(kSettingsPath, "rb");
+  FILE* f = std::fopen(SaveFilePath(kSettingsPath).c_str(), "rb");
   if (f == nullptr) {
     Settings = SystemSettings{};
     WriteSettings();
@@ -37,9 +39,6 @@ void LoadSettings() {
 }
 
 void WriteSettings() {
-  FILE* f = std::fopen(kSettingsPath, "wb");
-  if (f == nullptr) return;
   const auto bytes = EncodeSettings(Settings);
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
+  ReplaceFileSafely(SaveFilePath(kSettingsPath), bytes.data(), bytes.size());
 }

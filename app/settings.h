@@ -14,11 +14,12 @@ struct SystemSettings {
 
 extern SystemSettings Settings;
 
+// Relative to the save root (app/save_files.h).
 constexpr const char* kSettingsPath = "Save/system.dat";
 
 // Missing or unreadable file: defaults, and the file is written. A short file or a
 // volume outside 0..100 falls back to the default for what is bad; the next write
-// repairs the file.
+// repairs the file. Written as a new file renamed over the old one.
 void LoadSettings();
 void WriteSettings();
 

@@ -28,6 +28,9 @@ constexpr CreditLine kCreditLines[] = {
     {"Others", 270, 425, CreditFont::Small},
     {"自作", 200, 500, CreditFont::Large},
     {"Synthesised by the Tiva project's assetgen", 480, 550, CreditFont::Small},
+    // The fonts' licence asks for its notice wherever the fonts travel.
+    {"Fonts: M+ FONTS and Liberation Sans (metric-compatible with Arial),", 100, 610, CreditFont::Small},
+    {"both under the SIL Open Font License 1.1", 100, 650, CreditFont::Small},
 };
 
 bool Pressed(int key) { return KeyCounter[key] == 1; }

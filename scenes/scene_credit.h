@@ -1,5 +1,5 @@
-// One still page of credits for the music and sounds; a key fades back to the title
-// while the title music keeps playing.
+// One still page of credits for the music, the sounds and the fonts; a key fades back
+// to the title while the title music keeps playing.
 #pragma once
 
 #include <cstdint>

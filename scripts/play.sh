@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Sets everything up and starts the game.
+# Sets up what playing needs and starts the game; arguments go to the game (--help).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-bash "$root/scripts/setup.sh"
-cd "$root/build/data"
-exec "$root/build/platform/sdl/tiva"
+bash "$root/scripts/setup.sh" play
+exec "$root/build/platform/sdl/tiva" "$@"

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string_view>
 #include <system_error>
 
 #include <physfs.h>
@@ -85,9 +86,17 @@ std::string Join(const std::vector<std::string>& parts, size_t from, size_t to) 
   return out;
 }
 
+// Deeper than any real pack goes; a crafted archive must not recurse without end.
+constexpr size_t kMaxArchiveDepth = 16;
+
 PHYSFS_EnumerateCallbackResult CollectFile(void* data, const char* dir, const char* name) {
   auto* archive = static_cast<Archive*>(data);
+  const std::string_view entry(name);
+  // An entry named "a//b" lists as a folder "a" holding a nameless child that is the
+  // folder again; "." and ".." would loop the same way.
+  if (entry.empty() || entry == "." || entry == "..") return PHYSFS_ENUM_OK;
   const std::string full = std::string(dir) + "/" + name;
+  if (static_cast<size_t>(std::count(full.begin(), full.end(), '/')) > kMaxArchiveDepth) return PHYSFS_ENUM_OK;
   PHYSFS_Stat stat;
   if (PHYSFS_stat(full.c_str(), &stat) == 0) return PHYSFS_ENUM_OK;
   if (stat.filetype == PHYSFS_FILETYPE_DIRECTORY) {

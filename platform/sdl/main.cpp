@@ -1,4 +1,109 @@
-// The game: no options, run from its data folder (Images, Sounds, Font, Save).
-#include "app/main_loop.h"
+// The game: finds its data, keeps the player's files in the player's own folder,
+// runs one copy at a time, and says on standard error why it cannot start.
+#include <unistd.h>
 
-int main() { return GameMain(); }
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "app/main_loop.h"
+#include "app/save_files.h"
+#include "platform/sdl/command_line.h"
+#include "platform/sdl/desktop_folders.h"
+#include "platform/sdl/quit_signals.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/single_copy.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ProgramPath() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : self.string();
+}
+
+// The first candidate that holds the data, made absolute; nothing when none does.
+std::string FindDataFolder(const CommandLine& line) {
+  const auto candidates = DataFolderCandidates(line.dataDir, ProgramPath(), TIVA_INSTALLED_DATA_DIR);
+  for (const std::string& folder : candidates) {
+    if (HoldsGameData(folder)) {
+      std::error_code ec;
+      const fs::path absolute = fs::absolute(folder, ec);
+      return ec ? folder : absolute.string();
+    }
+  }
+  std::fprintf(stderr, "tiva: cannot find the game's data (the Images and Sounds folders). Looked in:\n");
+  for (const std::string& folder : candidates) std::fprintf(stderr, "  %s\n", folder.c_str());
+  std::fprintf(stderr, "Build it with 'cmake --build build --target data', or name the folder with --data DIR.\n");
+  return {};
+}
+
+// The player's folder with its Save folder, locked for this process. False when the
+// game must not start.
+bool PrepareUserFolder(const std::string& folder) {
+  std::error_code ec;
+  fs::create_directories(fs::path(folder) / "Save", ec);
+  if (ec) {
+    // The game still runs; each save says once that it could not be written.
+    std::fprintf(stderr, "tiva: cannot create %s/Save (%s); settings and progress will not be kept.\n",
+                 folder.c_str(), ec.message().c_str());
+    return true;
+  }
+  const std::string lockPath = folder + "/tiva.lock";
+  std::string error;
+  switch (LockForThisProcess(lockPath, &error)) {
+    case LockResult::Held:
+      return true;
+    case LockResult::HeldByAnother:
+      std::fprintf(stderr, "tiva: another copy of Tiva is already running for this user (lock file %s).\n",
+                   lockPath.c_str());
+      return false;
+    case LockResult::Failed:
+      std::fprintf(stderr, "tiva: cannot lock %s (%s); starting anyway.\n", lockPath.c_str(), error.c_str());
+      return true;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  InstallQuitSignals();
+  const CommandLine line = ParseCommandLine(argc, argv);
+  switch (line.action) {
+    case CommandLine::Action::Help:
+      std::printf("%s\n\n%s", kUsageLine, kHelpText);
+      return 0;
+    case CommandLine::Action::Version:
+      std::printf("tiva %s\n", TIVA_VERSION);
+      return 0;
+    case CommandLine::Action::Error:
+      std::fprintf(stderr, "tiva: %s\n%s\n", line.error.c_str(), kUsageLine);
+      return 2;
+    case CommandLine::Action::Run:
+      break;
+  }
+
+  const std::string data = FindDataFolder(line);
+  if (data.empty()) return 1;
+  const auto user = UserDataFolder();
+  if (!user) {
+    std::fprintf(stderr, "tiva: neither XDG_DATA_HOME nor HOME names a folder for the saves.\n");
+    return 1;
+  }
+  if (!PrepareUserFolder(*user)) return 1;
+  SetSaveRoot(*user);
+
+  sdl_backend::Options options;
+  options.screenshotFolder = *user + "/Screenshots";
+  sdl_backend::Configure(options);
+  // Every asset path is relative to the data folder; nothing is ever written there.
+  if (chdir(data.c_str()) != 0) {
+    std::fprintf(stderr, "tiva: cannot enter the data folder %s\n", data.c_str());
+    return 1;
+  }
+  return GameMain();
+}

@@ -1,10 +1,12 @@
 // tiva-replay: runs the game's real loop over the real SDL backend off screen, as
 // fast as it can, with keys from a script, and writes screenshots of chosen frames.
 //
-//   tiva-replay [--data DIR] [--seed N] SCRIPT
+//   tiva-replay [--data DIR] [--saves DIR] [--seed N] SCRIPT
 //
-// DIR is the data folder to run in (Images, Sounds, Font, Save; default: the current
-// folder), N the seed of Sys_Random (default 1). The run needs no display and no
+// --data names the data folder to run in (Images, Sounds, Font; default: the current
+// folder). --saves names the folder whose Save/ receives the run's settings and
+// progress (default: a new temporary folder, removed at the end), so a replay never
+// touches a player's own saves. N is the seed of Sys_Random (default 1). The run needs no display and no
 // sound device; its clock is virtual (frame f starts at f * 1000 / 60 ms and nobody
 // sleeps), so two runs of one script draw the same pictures, byte for byte.
 //
@@ -28,9 +30,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "app/main_loop.h"
+#include "app/save_files.h"
 #include "app/platform.h"
 #include "platform/sdl/replay_script.h"
 #include "platform/sdl/sdl_backend.h"
@@ -39,8 +43,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A temporary folder for one run's saves, removed with everything in it at the end.
+struct RunFolder {
+  std::string path;
+  RunFolder() {
+    std::string pattern = (fs::temp_directory_path() / "tiva-replay-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path = pattern;
+  }
+  ~RunFolder() {
+    std::error_code ignored;
+    if (!path.empty()) fs::remove_all(path, ignored);
+  }
+  RunFolder(const RunFolder&) = delete;
+  RunFolder& operator=(const RunFolder&) = delete;
+};
+
 int Usage() {
-  std::fprintf(stderr, "usage: tiva-replay [--data DIR] [--seed N] SCRIPT\n");
+  std::fprintf(stderr, "usage: tiva-replay [--data DIR] [--saves DIR] [--seed N] SCRIPT\n");
   return 2;
 }
 
@@ -48,12 +67,15 @@ int Usage() {
 
 int main(int argc, char** argv) {
   std::string dataDir;
+  std::string savesDir;
   std::string scriptPath;
   unsigned long seed = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--data" && i + 1 < argc) {
       dataDir = argv[++i];
+    } else if (arg == "--saves" && i + 1 < argc) {
+      savesDir = argv[++i];
     } else if (arg == "--seed" && i + 1 < argc) {
       char* end = nullptr;
       seed = std::strtoul(argv[++i], &end, 10);
@@ -81,6 +103,22 @@ int main(int argc, char** argv) {
   for (replay::Event& e : script->events) {
     if (e.kind == replay::Event::Kind::Shot) e.file = fs::absolute(e.file).string();
   }
+  std::optional<RunFolder> ownSaves;
+  if (savesDir.empty()) {
+    ownSaves.emplace();
+    if (ownSaves->path.empty()) {
+      std::fprintf(stderr, "tiva-replay: cannot make a folder for the run's saves\n");
+      return 1;
+    }
+    savesDir = ownSaves->path;
+  }
+  std::error_code ec;
+  fs::create_directories(fs::path(savesDir) / "Save", ec);
+  if (ec) {
+    std::fprintf(stderr, "tiva-replay: cannot make %s/Save: %s\n", savesDir.c_str(), ec.message().c_str());
+    return 2;
+  }
+  SetSaveRoot(fs::absolute(savesDir).string());
   if (!dataDir.empty() && chdir(dataDir.c_str()) != 0) {
     std::fprintf(stderr, "tiva-replay: cannot enter %s\n", dataDir.c_str());
     return 2;

@@ -28,6 +28,10 @@ std::optional<Script> Parse(std::istream& in, std::string* error) {
     if (ec != std::errc() || end != frameText.data() + frameText.size() || frame < 0) {
       return fail("a frame number must come first, not \"" + frameText + "\"");
     }
+    if (frame > kLastReachableFrame) {
+      return fail("frame " + frameText + " is beyond the last frame a run can reach (" +
+                  std::to_string(kLastReachableFrame) + ")");
+    }
     if (!(words >> verb)) return fail("nothing to do at frame " + frameText);
     std::string argument;
     words >> argument;

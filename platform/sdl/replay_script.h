@@ -8,6 +8,10 @@
 
 namespace replay {
 
+// The run's virtual clock is frame * 1000 / 60 milliseconds in an int, and a tap ends a
+// frame later: later frames could never come.
+constexpr int kLastReachableFrame = 2147483647 / 1000 - 1;
+
 struct Event {
   enum class Kind { Down, Up, Shot, End };
   int frame = 0;

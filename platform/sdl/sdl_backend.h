@@ -21,6 +21,8 @@ struct Options {
   // Threads that help the software renderer blend, besides the game's own; -1 = one
   // fewer than the processors, at most three.
   int drawHelpers = -1;
+  // F12 saves the current frame as a PNG here (created when needed); empty = no screenshots.
+  std::string screenshotFolder;
 };
 
 // Takes effect at the next Sys_Init.
@@ -40,6 +42,8 @@ void FinishDrawing();
 // The back buffer as drawn so far this frame (read it before Sys_Present), ARGB8888.
 std::vector<uint32_t> ReadBackBuffer(int* width, int* height);
 bool SaveBackBufferPng(const std::string& path);
+// What F12 does: the frame drawn so far into a new file of the screenshot folder.
+void SaveScreenshot();
 
 // What a larger full screen or a user's resize does to the window; for tests.
 void SetWindowSize(int width, int height);

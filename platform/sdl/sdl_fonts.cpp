@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 
 #include "app/platform.h"
 #include "platform/common/asset_files.h"
@@ -31,19 +34,38 @@ constexpr float kBaselineRatio = 0.86f;
 constexpr uint64_t kTextKeepFrames = 120;
 constexpr size_t kTextCacheLimit = 4096;
 
-// "Arial" is served by Liberation Sans, which has the same metrics. The data folder
-// carries a copy; the system's package is the fallback.
+// Where the data folder's copy of a face is missing or will not open, the system's
+// own package serves: the same M+ and Liberation fonts the data folder is made from.
+const char* SystemFontFile(const std::string& face) {
+  static const std::map<std::string, const char*> kSystemFiles = {
+      {"mplus-1c-black", "/usr/share/fonts/opentype/mplus/Mplus1-Black.otf"},
+      {"mplus-1c-medium", "/usr/share/fonts/opentype/mplus/Mplus1-Medium.otf"},
+      {"arial", "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"},
+      {"arial-bold", "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"},
+  };
+  auto it = kSystemFiles.find(face);
+  return it != kSystemFiles.end() ? it->second : nullptr;
+}
+
+std::optional<std::vector<uint8_t>> ReadSystemFont(const std::string& face) {
+  const char* file = SystemFontFile(face);
+  if (file == nullptr) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!OpensAsFont(bytes)) return std::nullopt;
+  return bytes;
+}
+
+// "Arial" is served by Liberation Sans, which has the same metrics.
 std::shared_ptr<std::vector<uint8_t>> ArialBytes(bool bold) {
   const std::string key = bold ? "arial-bold" : "arial";
   auto& known = S().registeredFonts;
   if (auto it = known.find(key); it != known.end()) return it->second;
   const char* file = bold ? "LiberationSans-Bold.ttf" : "LiberationSans-Regular.ttf";
   auto bytes = asset_files::Read(std::string("Font/") + file);
-  if (!bytes) {
-    std::ifstream in(std::string("/usr/share/fonts/truetype/liberation2/") + file, std::ios::binary);
-    if (in) bytes.emplace(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  if (!bytes || bytes->empty()) return nullptr;
+  if (!bytes || !OpensAsFont(*bytes)) bytes = ReadSystemFont(key);
+  if (!bytes) return nullptr;
   auto shared = std::make_shared<std::vector<uint8_t>>(std::move(*bytes));
   known[key] = shared;
   return shared;
@@ -57,6 +79,11 @@ std::shared_ptr<std::vector<uint8_t>> FontBytes(const char* face, int thickness)
   // An unknown face still gets readable text, as on the original platform.
   if (auto it = known.find(S().firstRegisteredFace); it != known.end()) return it->second;
   return ArialBytes(false);
+}
+
+void RegisterFace(const std::string& face, std::vector<uint8_t> bytes) {
+  S().registeredFonts[face] = std::make_shared<std::vector<uint8_t>>(std::move(bytes));
+  if (S().firstRegisteredFace.empty()) S().firstRegisteredFace = face;
 }
 
 TTF_Font* OpenSized(const std::shared_ptr<std::vector<uint8_t>>& bytes, int size) {
@@ -190,6 +217,15 @@ int DefaultFont() {
 
 }  // namespace
 
+bool OpensAsFont(const std::vector<uint8_t>& bytes) {
+  if (bytes.empty() || (TTF_WasInit() == 0 && TTF_Init() != 0)) return false;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  TTF_Font* probe = rw != nullptr ? TTF_OpenFontRW(rw, 1, 16) : nullptr;
+  if (probe == nullptr) return false;
+  TTF_CloseFont(probe);
+  return true;
+}
+
 void DropTextCache(int font) {
   auto& cache = S().textCache;
   for (auto it = cache.begin(); it != cache.end();) {
@@ -222,6 +258,20 @@ int TextRenderCount() { return S().textRenders; }
 }  // namespace sdl_backend
 
 using namespace sdl_backend;
+
+int Sys_RegisterFontFile(const char* path) {
+  if (path == nullptr) return 0;
+  const std::string face = NormaliseFace(std::filesystem::path(path).stem().string());
+  // Only a file that really opens as a font counts as registered.
+  auto bytes = asset_files::Read(path);
+  if (bytes && OpensAsFont(*bytes)) {
+    RegisterFace(face, std::move(*bytes));
+    return 1;
+  }
+  // The failure is still reported, but the game's texts keep their face.
+  if (auto system = ReadSystemFont(face)) RegisterFace(face, std::move(*system));
+  return 0;
+}
 
 int Font_Create(const char* face, int size, int thickness, int type, int, int edgeSize, int italic, int) {
   if (TTF_WasInit() == 0) return -1;

@@ -170,6 +170,7 @@ struct State {
   int blendValue = 255;
   Uint8 tintR = 255, tintG = 255, tintB = 255;
 
+  bool screenshotPending = false;  // F12 was pressed; taken at the next present
   bool keyDown[256] = {};
   bool keyLatched[256] = {};
   bool scriptedDown[256] = {};
@@ -198,6 +199,8 @@ void BindBackBuffer();
 void UpdateCanvas();
 // Lower case, "+" as "plus", spaces as "-": "M+ 1c black" names the file mplus-1c-black.ttf.
 std::string NormaliseFace(std::string_view name);
+// A font file FreeType can open (a zero-byte or damaged one cannot).
+bool OpensAsFont(const std::vector<uint8_t>& bytes);
 void DropTextCache(int font);  // font -1 = every entry
 void ExpireTextCache();
 void FreeImagesAndFonts();

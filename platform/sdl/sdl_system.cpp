@@ -14,6 +14,7 @@
 #include "app/platform.h"
 #include "platform/common/asset_files.h"
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/quit_signals.h"
 #include "platform/sdl/sdl_state.h"
 
 namespace sdl_backend {
@@ -133,6 +134,16 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// The largest picture of the screen's shape that fits the window, centred.
+SDL_Rect LetterboxIn(int windowW, int windowH) {
+  const State& s = S();
+  const double scale = std::min(double(windowW) / s.screenWidth, double(windowH) / s.screenHeight);
+  SDL_Rect to{0, 0, std::max(1, int(s.screenWidth * scale)), std::max(1, int(s.screenHeight * scale))};
+  to.x = (windowW - to.w) / 2;
+  to.y = (windowH - to.h) / 2;
+  return to;
+}
+
 // The finished screen into the window, scaled and letterboxed when their sizes differ.
 void PresentOwnScreen() {
   State& s = S();
@@ -152,12 +163,14 @@ void PresentOwnScreen() {
       SDL_BlitSurface(s.screen, nullptr, window, nullptr);
     } else {
       SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
-      // The largest whole picture that fits, centred.
-      const double scale = std::min(double(window->w) / s.screen->w, double(window->h) / s.screen->h);
-      SDL_Rect to{0, 0, std::max(1, int(s.screen->w * scale)), std::max(1, int(s.screen->h * scale))};
-      to.x = (window->w - to.w) / 2;
-      to.y = (window->h - to.h) / 2;
-      SDL_BlitScaled(s.screen, nullptr, window, &to);
+      SDL_Rect to = LetterboxIn(window->w, window->h);
+      // Whole-number scales copy pixels as they are; any other scale is filtered, so
+      // that lines and letters keep one width instead of alternating 1 and 2 pixels.
+      const bool whole = to.w % s.screen->w == 0 && to.h % s.screen->h == 0;
+      if (whole || window->format->format != s.screen->format->format ||
+          SDL_SoftStretchLinear(s.screen, nullptr, window, &to) != 0) {
+        SDL_BlitScaled(s.screen, nullptr, window, &to);
+      }
     }
   }
   SDL_UpdateWindowSurface(s.window);
@@ -182,6 +195,7 @@ void DrainEvents() {
       case SDL_KEYDOWN:
         // Auto-repeat must not restart a held key's counter.
         if (!s.options.offscreen && event.key.repeat == 0) SetKey(event.key.keysym.scancode, true);
+        if (event.key.keysym.scancode == SDL_SCANCODE_F12 && event.key.repeat == 0) s.screenshotPending = true;
         break;
       case SDL_KEYUP:
         if (!s.options.offscreen) SetKey(event.key.keysym.scancode, false);
@@ -244,6 +258,28 @@ bool SaveBackBufferPng(const std::string& path) {
   const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
   SDL_FreeSurface(surface);
   return ok;
+}
+
+void SaveScreenshot() {
+  const std::string& folder = S().options.screenshotFolder;
+  if (folder.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  char stamp[32];
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  std::string path;
+  for (int n = 0; n < 1000; ++n) {
+    path = folder + "/tiva-" + stamp + (n > 0 ? "-" + std::to_string(n) : "") + ".png";
+    if (!std::filesystem::exists(path, ec)) break;
+  }
+  if (SaveBackBufferPng(path)) {
+    std::fprintf(stderr, "tiva: screenshot saved to %s\n", path.c_str());
+  } else {
+    std::fprintf(stderr, "tiva: cannot save a screenshot to %s\n", path.c_str());
+  }
 }
 
 void SetWindowSize(int width, int height) {
@@ -316,7 +352,7 @@ int Sys_Init() {
   // The loop paces itself; a vsync wait on top of it would double the wait.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
+    std::fprintf(stderr, "tiva: cannot open the display: %s\n", SDL_GetError());
     return -1;
   }
   // With no display SDL quietly picks an invisible driver; a game nobody can see
@@ -325,7 +361,7 @@ int Sys_Init() {
   const bool invisible = videoDriver != nullptr &&
                          (std::strcmp(videoDriver, "offscreen") == 0 || std::strcmp(videoDriver, "dummy") == 0);
   if (invisible && !s.options.offscreen && std::getenv("SDL_VIDEODRIVER") == nullptr) {
-    std::fprintf(stderr, "No display to open the game's window on.\n");
+    std::fprintf(stderr, "tiva: no display to open the game's window on (DISPLAY and WAYLAND_DISPLAY are not usable).\n");
     SDL_Quit();
     return -1;
   }
@@ -333,6 +369,7 @@ int Sys_Init() {
   if (TTF_WasInit() == 0) TTF_Init();
 
   Uint32 flags = 0;
+  if (!s.options.offscreen) flags |= SDL_WINDOW_RESIZABLE;
   if (!s.options.offscreen && !s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.screenWidth,
                               s.screenHeight, flags);
@@ -342,6 +379,7 @@ int Sys_Init() {
     return -1;
   }
   SetBuiltInIcon(s.window);
+  SDL_SetWindowMinimumSize(s.window, s.screenWidth / 4, s.screenHeight / 4);
   s.renderer = CreateRenderer(s.window);
   if (s.renderer == nullptr) {
     std::fprintf(stderr, "SDL_CreateRenderer: %s\n", SDL_GetError());
@@ -406,6 +444,10 @@ int Sys_End() {
 int Sys_Present() {
   State& s = S();
   if (!s.initialised) return -1;
+  if (s.screenshotPending) {
+    s.screenshotPending = false;
+    SaveScreenshot();
+  }
   if (s.screen != nullptr) {
     // What SDL itself has queued lands first, then the backend's own copies.
     SDL_RenderFlush(s.renderer);
@@ -416,6 +458,11 @@ int Sys_Present() {
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
     SDL_SetTextureBlendMode(s.canvas, SDL_BLENDMODE_NONE);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(s.renderer, &w, &h);
+    const SDL_Rect to = LetterboxIn(w, h);
+    const bool whole = to.w % s.screenWidth == 0 && to.h % s.screenHeight == 0;
+    SDL_SetTextureScaleMode(s.canvas, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderCopy(s.renderer, s.canvas, nullptr, nullptr);
     SDL_RenderPresent(s.renderer);
     SDL_SetRenderTarget(s.renderer, s.canvas);
@@ -424,13 +471,13 @@ int Sys_Present() {
   }
   ++s.frame;
   ExpireTextCache();
-  return s.closeRequested ? -1 : 0;
+  return s.closeRequested || QuitSignalled() ? -1 : 0;
 }
 
 int Sys_ProcessMessages() {
   if (!S().initialised) return -1;
   DrainEvents();
-  return S().closeRequested ? -1 : 0;
+  return S().closeRequested || QuitSignalled() ? -1 : 0;
 }
 
 int Sys_ClearScreen() {
@@ -461,31 +508,17 @@ int Sys_NowMs() { return NowMs(); }
 
 int Sys_Random(int max) { return S().random.Next(max); }
 
-int Sys_RegisterFontFile(const char* path) {
-  if (path == nullptr) return 0;
-  auto bytes = asset_files::Read(path);
-  if (!bytes || bytes->empty()) return 0;
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) return 0;
-  // Only a file that really opens as a font counts as registered.
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-  TTF_Font* probe = rw != nullptr ? TTF_OpenFontRW(rw, 1, 16) : nullptr;
-  if (probe == nullptr) return 0;
-  TTF_CloseFont(probe);
-  const std::string face = NormaliseFace(std::filesystem::path(path).stem().string());
-  S().registeredFonts[face] = std::make_shared<std::vector<uint8_t>>(std::move(*bytes));
-  if (S().firstRegisteredFace.empty()) S().firstRegisteredFace = face;
-  return 1;
-}
-
 void Sys_MessageBox(const char* text, const char* caption) {
   const char* body = text != nullptr ? text : "";
   const char* title = caption != nullptr ? caption : "";
-  // Off screen nobody could click it away.
-  if (!S().options.offscreen && S().window != nullptr &&
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, body, S().window) == 0) {
-    return;
-  }
+  // Always on the terminal too: a dialog can go unseen, and its text may not be readable.
   std::fprintf(stderr, "%s%s%s\n", title, *title != '\0' ? ": " : "", body);
+  std::fflush(stderr);
+  // Off screen nobody could click it away.
+  if (S().options.offscreen || S().window == nullptr) return;
+  SetDialogOpen(true);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, body, S().window);
+  SetDialogOpen(false);
 }
 
 void Sys_Sleep(int milliseconds) {

@@ -70,13 +70,18 @@ TEST_F(MainLoopTest, StartupRunsThePlatformSetUpInOrderWithItsArguments) {
 TEST_F(MainLoopTest, FontRegistrationFailureShowsOneMessagePerFileAndGoesOn) {
   headless::SetFontRegistrationResult(0);
   Start();
-  EXPECT_EQ(headless::MessageBoxes(), (std::vector<std::string>{"読み込み失敗", "読み込み失敗"}));
+  const auto boxes = headless::MessageBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  // The game's own words first, then an English line naming the file.
+  EXPECT_EQ(boxes[0].rfind("読み込み失敗\n", 0), 0u) << boxes[0];
+  EXPECT_NE(boxes[0].find("Could not load the font file Font/mplus-1c-black.ttf"), std::string::npos);
+  EXPECT_NE(boxes[1].find("Font/mplus-1c-medium.ttf"), std::string::npos);
   EXPECT_EQ(loop.RunIteration(), MainLoop::Result::Continue);
 }
 
-TEST_F(MainLoopTest, PlatformFailureAtStartupEndsSilentlyBeforeAnythingIsCreated) {
+TEST_F(MainLoopTest, PlatformFailureAtStartupEndsWithAFailureStatusBeforeAnythingIsCreated) {
   headless::SetFailWindowedSwitch(true);
-  EXPECT_EQ(GameMain(probes.Factory()), 0);
+  EXPECT_EQ(GameMain(probes.Factory()), 1);
   EXPECT_TRUE(headless::CallsOf("Sys_Init").empty());
   EXPECT_TRUE(probes.entries.empty());
 }
@@ -163,7 +168,7 @@ TEST_F(MainLoopTest, FailedSwitchInsideTheLoopEndsWithoutShutdown) {
     WindowModeChangePending = true;
     headless::SetFailWindowedSwitch(true);
   };
-  EXPECT_EQ(GameMain(probes.Factory()), 0);
+  EXPECT_EQ(GameMain(probes.Factory()), 1);
   // One whole frame ran before the switch failed; then the scene is only destroyed.
   EXPECT_EQ(probes.entries, (Journal{"0#0.construct", "0#0.initialise", "0#0.update", "0#0.draw", "0#0.destroy"}));
   for (const auto& entry : probes.entries) EXPECT_EQ(entry.find("finalise"), std::string::npos);

@@ -27,7 +27,7 @@ for run in 1 2; do
   make_data_folder "$data" "$work/data$run"
   mkdir -p "$work/out$run"
   (cd "$work/out$run" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    "$replay" --data "$work/data$run" "$work/script.txt")
+    "$replay" --data "$work/data$run" --saves "$work/saves$run" "$work/script.txt")
 done
 
 status=0
@@ -51,9 +51,9 @@ for shot in f000 f030 f070 f090 f110; do
     status=1
   fi
 done
-# Both runs started without a Save folder and left the first-start settings.
+# Both runs started without saves and left the first-start settings in their own folder.
 for run in 1 2; do
-  bytes=$(od -An -tx1 "$work/data$run/Save/system.dat" | tr -d ' \n')
+  bytes=$(od -An -tx1 "$work/saves$run/Save/system.dat" | tr -d ' \n')
   if [ "$bytes" != "3200000000000000" ]; then
     echo "run $run left Save/system.dat as $bytes"
     status=1

@@ -41,5 +41,9 @@ expect 0 "" -- --data data good.txt
 # lands in that folder.
 (cd data && "$replay" ../good.txt) || failures=$((failures + 1))
 [ -s data/ok.png ] || { echo "no data/ok.png"; failures=$((failures + 1)); }
+# Without --saves the run keeps its saves in a folder of its own and leaves none behind.
+if [ -e data/Save ] || [ -e Save ]; then echo "tiva-replay wrote saves outside a run folder"; failures=$((failures + 1)); fi
+expect 0 "" -- --data data --saves runsaves good.txt
+[ -s runsaves/Save/system.dat ] || { echo "no runsaves/Save/system.dat"; failures=$((failures + 1)); }
 ((failures == 0)) && echo "all answers as expected"
 exit $((failures == 0 ? 0 : 1))

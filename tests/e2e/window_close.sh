@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real game in a real window under its own Xvfb with a fresh data folder,
-# switches the screen mode with Alt+Enter, closes the window and checks the exit code
-# and Save/system.dat.
+# Starts the real game in a real window under its own Xvfb with a fresh data folder and
+# player folder, switches the screen mode with Alt+Enter, closes the window and checks the
+# exit code and Save/system.dat in the player's folder.
 #   window_close.sh TIVA DATA_DIR CLOSE_WINDOW_TOOL
 set -euo pipefail
 tiva=$(realpath "$1")
@@ -28,13 +28,13 @@ trap cleanup EXIT
 start_xvfb 1280x720x24 "$work" || exit 1
 
 make_data_folder "$data" "$work/data"
-(cd "$work/data" && SDL_VIDEODRIVER=x11 exec "$tiva") >"$work/tiva.log" 2>&1 &
+(cd "$work/data" && XDG_DATA_HOME="$work/xdg" SDL_VIDEODRIVER=x11 exec "$tiva" --data .) >"$work/tiva.log" 2>&1 &
 game_pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tiva_Demo$' | head -n1 || true)
 if [ -z "$window" ]; then echo "no Tiva_Demo window appeared"; cat "$work/tiva.log"; exit 1; fi
 
-settings() { od -An -tx1 "$work/data/Save/system.dat" 2>/dev/null | tr -d ' \n'; }
+settings() { od -An -tx1 "$work/xdg/tiva/Save/system.dat" 2>/dev/null | tr -d ' \n'; }
 wait_for_settings() {
   for _ in $(seq 200); do
     [ "$(settings)" = "$1" ] && return 0

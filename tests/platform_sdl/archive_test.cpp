@@ -100,6 +100,28 @@ TEST_F(ArchiveTest, BrokenArchivesServeNothing) {
   EXPECT_EQ(Snd_Load("Sounds/a.ogg", 3, -1), -1);
 }
 
+// Entry names that list as folders holding themselves sent the listing into endless
+// recursion; the rest of such an archive must still serve.
+TEST_F(ArchiveTest, EntryNamesThatLoopAreSkipped) {
+  const char* kLooping[] = {"a//b", "a/./b", "a/../b", "/a", "a///"};
+  for (const char* name : kLooping) {
+    SCOPED_TRACE(name);
+    asset_files::ResetCaches();
+    WriteBytes("Sounds.yrz", MakeZip({{name, "odd"}, {"ok.txt", "fine"}}));
+    EXPECT_EQ(ReadText("Sounds/ok.txt"), "fine");
+    EXPECT_EQ(Snd_Load("Sounds/missing.ogg", 3, -1), -1);
+  }
+}
+
+TEST_F(ArchiveTest, DeepFoldersAreServedUpToABound) {
+  std::string shallow, deep;
+  for (int i = 0; i < 8; ++i) shallow += "d/";
+  for (int i = 0; i < 40; ++i) deep += "d/";
+  WriteBytes("Images.yrz", MakeZip({{shallow + "x.txt", "shallow"}, {deep + "y.txt", "too deep"}}));
+  EXPECT_EQ(ReadText("Images/" + shallow + "x.txt"), "shallow");
+  EXPECT_EQ(ReadText("Images/" + deep + "y.txt"), "<none>");
+}
+
 TEST_F(ArchiveTest, PicturesAndFontsLoadFromArchives) {
   WritePng("pack/Chara/face.png", 6, 3, std::vector<uint32_t>(18, 0xFFFFFFFF));
   std::ifstream png("pack/Chara/face.png", std::ios::binary);

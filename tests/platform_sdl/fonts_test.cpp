@@ -93,6 +93,30 @@ TEST_F(FontTest, UnknownFacesAndArialStillDrawText) {
   EXPECT_GT(Ink(unknown, "HELLO 123"), 200);
 }
 
+// Zero-byte or damaged font files in the data folder fall back to the system's copies of
+// the same faces, as missing ones do; registration still reports the broken file.
+TEST_F(FontTest, BrokenFontFilesFallBackToTheSystemsFonts) {
+  if (!fs::exists(fs::path(kMplusDir) / "Mplus1-Black.otf")) GTEST_SKIP() << "fonts-mplus is not installed";
+  const std::string damaged = std::string("\0\1\0\0", 4) + std::string(4000, 'x');
+  WriteBytes("Font/mplus-1c-black.ttf", "");
+  WriteBytes("Font/mplus-1c-medium.ttf", damaged);
+  WriteBytes("Font/LiberationSans-Regular.ttf", damaged);
+  WriteBytes("Font/LiberationSans-Bold.ttf", "");
+  EXPECT_EQ(Sys_RegisterFontFile("Font/mplus-1c-black.ttf"), 0);
+  EXPECT_EQ(Sys_RegisterFontFile("Font/mplus-1c-medium.ttf"), 0);
+  const std::pair<const char*, int> kFaces[] = {{"M+ 1c black", 6}, {"M+ 1c medium", 6}, {"Arial", 3}, {"Arial", 9}};
+  for (const auto& [face, thickness] : kFaces) {
+    SCOPED_TRACE(std::string(face) + " " + std::to_string(thickness));
+    const int font = Font_Create(face, 32, thickness, 2);
+    ASSERT_GE(font, 0);
+    EXPECT_GT(Ink(font, "Text 123"), 300);
+  }
+  // Each M+ face is its own again, not one stand-in for both: black inks more.
+  const int black = Font_Create("M+ 1c black", 32, 6, 2);
+  const int medium = Font_Create("M+ 1c medium", 32, 6, 2);
+  EXPECT_GT(Ink(black, "読み込み失敗"), Ink(medium, "読み込み失敗") * 11 / 10);
+}
+
 TEST_F(FontTest, OutlinedTextHasItsEdgeColourAroundTheFill) {
   const int font = Font_Create("Arial", 40, 6, 3, -1, 2);
   ASSERT_GE(font, 0);

@@ -67,4 +67,24 @@ TEST(ReplayScript, RejectsMistakesNamingTheLine) {
   }
 }
 
+// Frame numbers near the largest int overflowed the tap's release frame and the run's
+// clock; they are refused, while the last reachable frame still works with a tap.
+TEST(ReplayScript, FramesTheRunCannotReachAreRefused) {
+  const std::string last = std::to_string(replay::kLastReachableFrame);
+  const std::string beyond = std::to_string(replay::kLastReachableFrame + 1);
+  const char* kUnreachable[] = {"2147483647 tap Enter\n", "2147483646 down Enter\n", "3000000 end\n"};
+  for (const char* text : kUnreachable) {
+    std::string error;
+    EXPECT_FALSE(ParseText(text, &error)) << text;
+    EXPECT_NE(error.find("beyond the last frame"), std::string::npos) << text << " gave: " << error;
+  }
+  std::string error;
+  EXPECT_FALSE(ParseText(beyond + " shot a.png\n", &error));
+  const auto script = ParseText(last + " tap Enter\n", &error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->events.back().frame, replay::kLastReachableFrame + 1);
+  // Later than any int: not a frame number at all.
+  EXPECT_FALSE(ParseText("99999999999 end\n", &error));
+}
+
 }  // namespace

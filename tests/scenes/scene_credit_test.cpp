@@ -59,7 +59,8 @@ TEST_F(CreditTest, PageShowsBothSectionsInWhiteUnderTheFadeSheet) {
     int x, y, size;
   };
   const Placed expected[] = {{100, 100, 50}, {200, 200, 80}, {400, 250, 30}, {100, 400, 50},
-                             {270, 425, 30}, {200, 500, 80}, {480, 550, 30}};
+                             {270, 425, 30}, {200, 500, 80}, {480, 550, 30}, {100, 610, 30},
+                             {100, 650, 30}};
   const std::vector<headless::Call> texts = headless::CallsOf("Font_Draw");
   ASSERT_EQ(texts.size(), std::size(expected));
   for (size_t i = 0; i < texts.size(); ++i) {
@@ -74,6 +75,11 @@ TEST_F(CreditTest, PageShowsBothSectionsInWhiteUnderTheFadeSheet) {
   EXPECT_EQ(texts[0].text, "ＢＧＭ");
   EXPECT_EQ(texts[3].text, "その他");
   EXPECT_EQ(texts[4].text, "Others");
+  // Both bundled fonts and their licence are named.
+  const std::string fonts = texts[7].text + " " + texts[8].text;
+  for (const char* name : {"M+ FONTS", "Liberation Sans", "Arial", "SIL Open Font License 1.1"}) {
+    EXPECT_NE(fonts.find(name), std::string::npos) << name << " missing from: " << fonts;
+  }
   EXPECT_EQ(headless::Calls().back().op, "Gfx_SetBlend");
   EXPECT_EQ(headless::CallsOf("Gfx_Draw").back().text, "Images/Common/black.png");
 

@@ -1,5 +1,6 @@
 // Writes the game's picture and sound pack from the catalogue.
 //   tiva_assetgen OUTDIR [--only TEXT]... [--archives]
+//   tiva_assetgen --icons OUTDIR    the desktop icons, OUTDIR/<n>x<n>/apps/tiva.png
 // --only keeps the entries whose path contains TEXT; --archives writes each top folder (Images,
 // Sounds) as OUTDIR/<folder>.yrz, with paths relative to that folder, instead of loose files.
 #include <SDL2/SDL.h>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "tools/assetgen/catalogue.h"
+#include "tools/assetgen/paint_icon.h"
 #include "tools/assetgen/painters.h"
 #include "tools/assetgen/synth.h"
 #include "tools/assetgen/text.h"
@@ -68,9 +70,23 @@ bool Generate(const Entry& e, const fs::path& out) {
   return WritePng(canvas, path);
 }
 
+// The hicolor theme's layout, so the folder installs as it is.
+int WriteIcons(const fs::path& out) {
+  int failures = 0;
+  for (int size : kIconSizes) {
+    const fs::path folder = out / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+    fs::create_directories(folder);
+    Canvas canvas(size, size);
+    PaintIcon(canvas);
+    if (!WritePng(canvas, folder / "tiva.png")) ++failures;
+  }
+  return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--icons") return WriteIcons(argv[2]);
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s OUTDIR [--only TEXT]... [--archives]\n", argv[0]);
     return 2;

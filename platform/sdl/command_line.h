@@ -1,0 +1,16 @@
+// The game's command line: --help, --version and --data DIR, nothing else.
+#pragma once
+
+#include <string>
+
+struct CommandLine {
+  enum class Action { Run, Help, Version, Error };
+  Action action = Action::Run;
+  std::string dataDir;  // empty: look in the usual places
+  std::string error;    // with Action::Error
+};
+
+extern const char* const kUsageLine;
+extern const char* const kHelpText;
+
+CommandLine ParseCommandLine(int argc, const char* const* argv);

@@ -1,0 +1,58 @@
+#include "platform/sdl/desktop_folders.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+bool HasEntry(const fs::path& folder, const std::string& dirName, const std::string& archiveName) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = Lower(it->path().filename().string());
+    if (name == dirName && it->is_directory(ec)) return true;
+    if (name == archiveName && it->is_regular_file(ec)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> DataFolderCandidates(const std::string& given, const std::string& programPath,
+                                              const std::string& installedDataDir) {
+  if (!given.empty()) return {given};
+  std::vector<std::string> folders;
+  auto add = [&folders](const fs::path& p) {
+    const std::string s = p.lexically_normal().string();
+    if (std::find(folders.begin(), folders.end(), s) == folders.end()) folders.push_back(s);
+  };
+  if (!programPath.empty()) {
+    const fs::path bin = fs::path(programPath).parent_path();
+    add(bin / "data");
+    add(bin.parent_path() / "share" / "tiva");
+  }
+  if (!installedDataDir.empty()) add(installedDataDir);
+  return folders;
+}
+
+bool HoldsGameData(const std::string& folder) {
+  return HasEntry(folder, "images", "images.yrz") && HasEntry(folder, "sounds", "sounds.yrz");
+}
+
+std::optional<std::string> UserDataFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  // Relative paths are invalid there and are ignored.
+  if (xdg != nullptr && xdg[0] == '/') return (fs::path(xdg) / "tiva").string();
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') return (fs::path(home) / ".local" / "share" / "tiva").string();
+  return std::nullopt;
+}
