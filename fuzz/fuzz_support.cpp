@@ -10,23 +10,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string MakeFolder() {
+// Never destroyed: the exit handler that removes the folder runs after static destructors.
+const std::string* MakeFolder() {
   std::string pattern = (fs::temp_directory_path() / "tiva-fuzz-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) std::abort();
   fs::create_directories(fs::path(pattern) / "Save");
   if (chdir(pattern.c_str()) != 0) std::abort();
+  const auto* folder = new std::string(pattern);
   std::atexit([] {
     std::error_code ignored;
     fs::remove_all(FuzzFolder(), ignored);
   });
-  return pattern;
+  return folder;
 }
 
 }  // namespace
 
 const std::string& FuzzFolder() {
-  static const std::string folder = MakeFolder();
-  return folder;
+  static const std::string* folder = MakeFolder();
+  return *folder;
 }
 
 void WriteFuzzFile(const std::string& path, const uint8_t* data, size_t size) {

@@ -19,11 +19,13 @@ play_packages=(
   fonts-mplus fonts-liberation2
 )
 # GoogleTest and Google Benchmark; Xlib for the window-closing helper; a display, a
-# window manager and X tools for the real-window tests; validators for the desktop files.
+# window manager and X tools for the real-window tests; validators for the desktop files;
+# clang with its libFuzzer runtime for the short fuzzing run.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
   xvfb xauth xdotool openbox imagemagick
   desktop-file-utils appstream
+  clang libclang-rt-14-dev
 )
 case "$mode" in
   play) packages=("${play_packages[@]}") ;;
