@@ -47,6 +47,9 @@ void SaveScreenshot();
 
 // What a larger full screen or a user's resize does to the window; for tests.
 void SetWindowSize(int width, int height);
+// The window as last presented (ARGB8888), where the window has a surface of its own
+// (SDL's software path); empty otherwise. For tests of scaling and letterboxing.
+std::vector<uint32_t> ReadWindow(int* width, int* height);
 
 // Introspection for tests.
 std::string RendererName();

@@ -144,6 +144,12 @@ SDL_Rect LetterboxIn(int windowW, int windowH) {
   return to;
 }
 
+// Whole-number scales copy pixels as they are; any other scale is filtered, so that
+// lines and letters keep one width instead of alternating 1 and 2 pixels.
+bool FilterWhenScaledTo(const SDL_Rect& to) {
+  return to.w % S().screenWidth != 0 || to.h % S().screenHeight != 0;
+}
+
 // The finished screen into the window, scaled and letterboxed when their sizes differ.
 void PresentOwnScreen() {
   State& s = S();
@@ -164,10 +170,7 @@ void PresentOwnScreen() {
     } else {
       SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
       SDL_Rect to = LetterboxIn(window->w, window->h);
-      // Whole-number scales copy pixels as they are; any other scale is filtered, so
-      // that lines and letters keep one width instead of alternating 1 and 2 pixels.
-      const bool whole = to.w % s.screen->w == 0 && to.h % s.screen->h == 0;
-      if (whole || window->format->format != s.screen->format->format ||
+      if (!FilterWhenScaledTo(to) || window->format->format != s.screen->format->format ||
           SDL_SoftStretchLinear(s.screen, nullptr, window, &to) != 0) {
         SDL_BlitScaled(s.screen, nullptr, window, &to);
       }
@@ -195,7 +198,9 @@ void DrainEvents() {
       case SDL_KEYDOWN:
         // Auto-repeat must not restart a held key's counter.
         if (!s.options.offscreen && event.key.repeat == 0) SetKey(event.key.keysym.scancode, true);
-        if (event.key.keysym.scancode == SDL_SCANCODE_F12 && event.key.repeat == 0) s.screenshotPending = true;
+        if (!s.options.offscreen && event.key.keysym.scancode == SDL_SCANCODE_F12 && event.key.repeat == 0) {
+          s.screenshotPending = true;
+        }
         break;
       case SDL_KEYUP:
         if (!s.options.offscreen) SetKey(event.key.keysym.scancode, false);
@@ -286,6 +291,25 @@ void SetWindowSize(int width, int height) {
   if (S().window == nullptr) return;
   SDL_SetWindowSize(S().window, width, height);
   UpdateCanvas();
+}
+
+std::vector<uint32_t> ReadWindow(int* width, int* height) {
+  *width = 0;
+  *height = 0;
+  if (S().window == nullptr || S().screen == nullptr) return {};
+  SDL_Surface* window = SDL_GetWindowSurface(S().window);
+  if (window == nullptr) return {};
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(window, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (argb == nullptr) return {};
+  std::vector<uint32_t> pixels(static_cast<size_t>(argb->w) * argb->h);
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+    std::copy(row, row + argb->w, pixels.begin() + static_cast<ptrdiff_t>(y) * argb->w);
+  }
+  *width = argb->w;
+  *height = argb->h;
+  SDL_FreeSurface(argb);
+  return pixels;
 }
 
 std::string RendererName() { return S().rendererName; }
@@ -460,9 +484,7 @@ int Sys_Present() {
     SDL_SetTextureBlendMode(s.canvas, SDL_BLENDMODE_NONE);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(s.renderer, &w, &h);
-    const SDL_Rect to = LetterboxIn(w, h);
-    const bool whole = to.w % s.screenWidth == 0 && to.h % s.screenHeight == 0;
-    SDL_SetTextureScaleMode(s.canvas, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(s.canvas, FilterWhenScaledTo(LetterboxIn(w, h)) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_RenderCopy(s.renderer, s.canvas, nullptr, nullptr);
     SDL_RenderPresent(s.renderer);
     SDL_SetRenderTarget(s.renderer, s.canvas);

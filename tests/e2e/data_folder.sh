@@ -1,5 +1,27 @@
 # Sourced by the end-to-end scripts.
 #
+# fail MESSAGE says that a check failed and counts it in $failures.
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# ended_within SECONDS PID waits for the process PID (a child of the script) to end and
+# sets $status to its exit status; returns 1 when it is still running after SECONDS.
+ended_within() {
+  status=""
+  for _ in $(seq $(($1 * 20))); do
+    if ! kill -0 "$2" 2>/dev/null; then
+      wait "$2"
+      status=$?
+      return 0
+    fi
+    sleep 0.05
+  done
+  return 1
+}
+#
 # make_data_folder SRC DEST makes a fresh data folder that shares the pack's Images,
 # Sounds and Font but has no Save yet.
 make_data_folder() {

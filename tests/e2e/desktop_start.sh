@@ -22,11 +22,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 mkdir -p "$work/cwd"
 cd "$work/cwd"
 export XDG_DATA_HOME="$work/xdg" HOME="$work/home" SDL_AUDIODRIVER=dummy
@@ -79,18 +74,6 @@ start() {  # starts a copy that draws nowhere; sets pid
   done
   sleep 0.5
   kill -0 "$pid" 2>/dev/null || fail "copy $1 did not start: $(cat "$work/$1.log")"
-}
-ended_within() {  # ended_within SECONDS PID: sets status
-  status=""
-  for _ in $(seq $(($1 * 20))); do
-    if ! kill -0 "$2" 2>/dev/null; then
-      wait "$2"
-      status=$?
-      return 0
-    fi
-    sleep 0.05
-  done
-  return 1
 }
 start first
 first=$pid

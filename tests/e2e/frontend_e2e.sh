@@ -37,11 +37,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 # --- a display of our own ------------------------------------------------------
 start_xvfb 1920x1080x24 "$work" || { echo "FAIL: Xvfb did not start"; exit 1; }

@@ -23,11 +23,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 prefix="$work/prefix"
 if ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
@@ -76,16 +71,7 @@ if ! kill -0 "$game_pid" 2>/dev/null; then
   fail "the installed game ended early: $(cat "$work/game.log")"
 else
   kill -s TERM "$game_pid"
-  status=""
-  for _ in $(seq 100); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-      wait "$game_pid"
-      status=$?
-      break
-    fi
-    sleep 0.05
-  done
-  game_pid=""
+  ended_within 5 "$game_pid" && game_pid=""
   [ "$status" = 0 ] || fail "the installed game ended with status '$status' after SIGTERM: $(cat "$work/game.log")"
 fi
 [ "$(od -An -tx1 "$work/xdg/tiva/Save/system.dat" 2>/dev/null | tr -d ' \n')" = 3200000000000000 ] ||

@@ -370,3 +370,52 @@ TEST_F(SdlTest, ALargerWindowShowsTheSameLogicalPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window as presented: black bars where its shape is not 16:9, and the picture
+// between them. A one-pixel white line on black stays pure white and black at a
+// whole-number scale; at any other scale it is filtered into greys of one even width
+// instead of being one or two pixels wide depending on where it falls.
+TEST_F(SdlTest, AResizedWindowLetterboxesThePictureAndFiltersOnlyAtOtherScales) {
+  struct Case {
+    int w, h;
+    int left, top, pictureW, pictureH;
+    bool filtered;
+  };
+  const Case kCases[] = {
+      {2560, 1440, 0, 0, 2560, 1440, false},
+      {1920, 800, 249, 0, 1422, 800, true},
+      {1280, 1080, 0, 180, 1280, 720, false},
+      {1920, 1080, 0, 0, 1920, 1080, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    sdl_backend::SetWindowSize(c.w, c.h);
+    Sys_ClearScreen();
+    Gfx_DrawBox(0, 0, 1280, 720, Gfx_Color(0, 0, 128), 1);
+    Gfx_DrawBox(641, 0, 642, 720, Gfx_Color(255, 255, 255), 1);
+    ASSERT_EQ(Sys_Present(), 0);
+    int w = 0, h = 0;
+    const std::vector<uint32_t> window = sdl_backend::ReadWindow(&w, &h);
+    ASSERT_EQ(w, c.w);
+    ASSERT_EQ(h, c.h);
+    const auto at = [&](int x, int y) { return window[static_cast<size_t>(y) * w + x] & 0xFFFFFF; };
+    if (c.left > 0) EXPECT_EQ(at(c.left / 2, h / 2), 0u) << "left bar";
+    if (c.top > 0) EXPECT_EQ(at(w / 2, c.top / 2), 0u) << "top bar";
+    EXPECT_EQ(at(c.left + 2, c.top + 2), 0x000080u) << "picture's corner";
+    EXPECT_EQ(at(c.left + c.pictureW - 3, c.top + c.pictureH - 3), 0x000080u) << "picture's far corner";
+    // Across the line, at the middle row: pure colours only, or greys in between.
+    bool between = false;
+    int lit = 0;
+    for (int x = c.left + c.pictureW / 2 - 8; x < c.left + c.pictureW / 2 + 8; ++x) {
+      const uint32_t red = at(x, h / 2) >> 16;
+      if (red > 0) ++lit;
+      between = between || (red > 0 && red < 255);
+    }
+    EXPECT_GT(lit, 0);
+    EXPECT_EQ(between, c.filtered);
+  }
+}
+
+}  // namespace
