@@ -84,31 +84,6 @@ sleep 2  # the title's fade-in
 shot frontend_e2e_1_title.png
 drawn frontend_e2e_1_title.png
 
-# F12: a PNG of the frame in the player's folder, and the game says where.
-key F12
-sleep 0.5
-screenshot=$(ls "$work/xdg/tiva/Screenshots/"*.png 2>/dev/null | head -n1)
-if [ -z "$screenshot" ]; then
-  fail "F12 wrote no screenshot"
-else
-  [ "$(identify -format '%wx%h' "$screenshot")" = 1280x720 ] || fail "the F12 screenshot is not 1280x720"
-  grep -qF "$screenshot" "$artifacts/frontend_e2e_game.log" || fail "the game did not say where the screenshot went"
-  cp "$screenshot" "$artifacts/frontend_e2e_1b_f12.png"
-fi
-
-# A resized window that is wider than 16:9: black bars left and right, the picture between.
-xdotool windowsize --sync "$window" 1700 800 2>/dev/null || xdotool windowsize "$window" 1700 800
-sleep 1
-import -window "$window" "$artifacts/frontend_e2e_1c_resized.png"
-size=$(identify -format '%wx%h' "$artifacts/frontend_e2e_1c_resized.png")
-[ "$size" = 1700x800 ] || fail "the resized window is $size, wanted 1700x800"
-bar=$("$im_convert" "$artifacts/frontend_e2e_1c_resized.png" -crop 130x800+0+0 -format '%[fx:maxima]' info: 2>/dev/null || echo 1)
-awk -v m="$bar" 'BEGIN { exit !(m < 0.02) }' || fail "the left bar of the resized window is not black ($bar)"
-picture=$("$im_convert" "$artifacts/frontend_e2e_1c_resized.png" -crop 1400x800+150+0 -format '%[fx:mean]' info: 2>/dev/null || echo 0)
-awk -v m="$picture" 'BEGIN { exit !(m > 0.01) }' || fail "the resized window shows no picture ($picture)"
-xdotool windowsize "$window" 1280 720
-sleep 0.5
-
 # OPTIONS, three steps up from 50, and back.
 key Down
 key Return
@@ -159,6 +134,31 @@ sleep 2.5
 shot frontend_e2e_6_title_again.png
 drawn frontend_e2e_6_title_again.png
 alive "after CREDIT"
+
+# F12: a PNG of the frame in the player's folder, and the game says where.
+key F12
+sleep 0.5
+screenshot=$(ls "$work/xdg/tiva/Screenshots/"*.png 2>/dev/null | head -n1)
+if [ -z "$screenshot" ]; then
+  fail "F12 wrote no screenshot"
+else
+  [ "$(identify -format '%wx%h' "$screenshot")" = 1280x720 ] || fail "the F12 screenshot is not 1280x720"
+  grep -qF "$screenshot" "$artifacts/frontend_e2e_game.log" || fail "the game did not say where the screenshot went"
+  cp "$screenshot" "$artifacts/frontend_e2e_1b_f12.png"
+fi
+
+# A resized window that is wider than 16:9: black bars left and right, the picture between.
+xdotool windowsize --sync "$window" 1700 800 2>/dev/null || xdotool windowsize "$window" 1700 800
+sleep 1
+import -window "$window" "$artifacts/frontend_e2e_1c_resized.png"
+size=$(identify -format '%wx%h' "$artifacts/frontend_e2e_1c_resized.png")
+[ "$size" = 1700x800 ] || fail "the resized window is $size, wanted 1700x800"
+bar=$("$im_convert" "$artifacts/frontend_e2e_1c_resized.png" -crop 130x800+0+0 -format '%[fx:maxima]' info: 2>/dev/null || echo 1)
+awk -v m="$bar" 'BEGIN { exit !(m < 0.02) }' || fail "the left bar of the resized window is not black ($bar)"
+picture=$("$im_convert" "$artifacts/frontend_e2e_1c_resized.png" -crop 1400x800+150+0 -format '%[fx:mean]' info: 2>/dev/null || echo 0)
+awk -v m="$picture" 'BEGIN { exit !(m > 0.01) }' || fail "the resized window shows no picture ($picture)"
+xdotool windowsize "$window" 1280 720
+sleep 0.5
 
 # EXIT: up from GAMESTART, and the process ends by itself with status 0.
 key Up
