@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays a story event replay with tiva-replay on a fresh copy of the data folder and
 # checks every screenshot: a full 1280 x 720 picture that is not black, except the
-# shots named *prompt*, taken over the black opening, where only the skip prompt in
-# the top-left corner must show.
+# shots taken over the black opening: *prompt* shots must show only the skip prompt in
+# the top-left corner, *words* shots a text image in the middle.
 #
 #   event_replay.sh TIVA_REPLAY DATA_DIR SCRIPT ARTIFACT_DIR
 #
@@ -55,6 +55,13 @@ for shot in $shots; do
       rest=$(mean_of "$file" 1280x600+0+100)
       if ! awk -v c="$corner" -v r="$rest" 'BEGIN { exit !(c > 0.02 && r < 0.005) }'; then
         echo "FAIL: $shot should be black but for the prompt (corner $corner, rest $rest)"
+        failures=$((failures + 1))
+      fi
+      ;;
+    *words*)
+      centre=$(mean_of "$file" 640x200+320+260)
+      if ! awk -v c="$centre" 'BEGIN { exit !(c > 0.02) }'; then
+        echo "FAIL: $shot shows no words in the middle (mean $centre)"
         failures=$((failures + 1))
       fi
       ;;
