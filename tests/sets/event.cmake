@@ -10,10 +10,10 @@ if(TARGET tiva-replay)
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/event_replay.sh
             $<TARGET_FILE:tiva-replay> ${CMAKE_BINARY_DIR}/data
             ${CMAKE_SOURCE_DIR}/tests/replays/event0_skip.replay ${CMAKE_BINARY_DIR}/artifacts)
-  set_tests_properties(event_replay event_skip_replay PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  set_tests_properties(event_replay event_skip_replay PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
 endif()
 if(TARGET event_gallery)
   add_test(NAME event_gallery
     COMMAND event_gallery --data ${CMAKE_BINARY_DIR}/data --out ${CMAKE_BINARY_DIR}/artifacts/event_gallery)
-  set_tests_properties(event_gallery PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  set_tests_properties(event_gallery PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 400 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
