@@ -9,10 +9,10 @@
 #include "event/dialogue_box.h"
 #include "event/event_rows.h"
 #include "lounge/lounge_props.h"
+#include "scenes/fade_sheet.h"
 #include "world/area_mgr.h"
 
 namespace {
-constexpr int kFadeStep = 5;
 constexpr int kBgmTracks = 9;
 // The music fade a skip plays over its darkening sheet.
 constexpr int kSkipMusicFrames = 40;
@@ -155,9 +155,7 @@ void Scene_Event::draw() {
   area.DrawFront();
   if (props) props->DrawFront();
 
-  Gfx_SetBlend(1, blackAlpha);
-  Gfx_Draw(0, 0, blackImage, 0);
-  Gfx_SetBlend(0, 0);
+  DrawBlackSheet(blackImage, blackAlpha);
   if (textImage != -1) {
     Gfx_SetBlend(1, textImageAlpha);
     Gfx_Draw(0, 0, textImages[textImage], 1);
@@ -168,9 +166,7 @@ void Scene_Event::draw() {
     Font_Draw(0, 0, "press space to skip", Gfx_Color(255, 255, 255), skipFont, 0);
     Gfx_SetBlend(0, 0);
   }
-  Gfx_SetBlend(1, skipAlpha);
-  Gfx_Draw(0, 0, blackImage, 0);
-  Gfx_SetBlend(0, 0);
+  DrawBlackSheet(blackImage, skipAlpha);
   if (textBoxShown) DialogueBox::Instance().Draw();
 }
 
@@ -182,16 +178,14 @@ void Scene_Event::NextStep() {
 }
 
 void Scene_Event::FadeInStep() {
-  blackAlpha -= kFadeStep;
-  if (blackAlpha <= 0) {
+  if (::FadeInStep(blackAlpha)) {
     blackAlpha = 0;
     NextStep();
   }
 }
 
 void Scene_Event::FadeOutStep() {
-  blackAlpha += kFadeStep;
-  if (blackAlpha >= 255) {
+  if (::FadeOutStep(blackAlpha)) {
     blackAlpha = 255;
     NextStep();
   }
