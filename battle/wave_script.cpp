@@ -255,8 +255,4 @@ WorldPoint EntryPoint(const WaveEntry& entry) {
   return {centre.x + entry.dx, centre.y + entry.dy};
 }
 
-WorldPoint StartPoint(const PlayerStart& start) {
-  return start.point ? WorldPoint{start.a, start.b} : TileCentre(start.a, start.b);
-}
-
 bool KindTakesVariant(int kind) { return kind == 1 || kind == 4 || kind == 6 || kind == 8 || kind == 9; }
