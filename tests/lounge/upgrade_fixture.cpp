@@ -2,6 +2,7 @@
 
 #include "app/keys.h"
 #include "app/main_loop.h"
+#include "app/platform.h"
 #include "app/save.h"
 
 void UpgradeMenuTest::SetUp() {

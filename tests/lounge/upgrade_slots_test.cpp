@@ -82,7 +82,9 @@ TEST_F(SlotPageTest, BuyingSpendsExactlyThePriceAndEquipsInTheChosenSlot) {
     EXPECT_EQ(machineDepth, c.bought ? 1 : 2);
     // The list cursor stays on the choice.
     EXPECT_EQ(menu.machineItem, c.id);
-    if (c.tab == Skill) EXPECT_EQ(player.skillSlots[2], c.bought ? c.id : 0);
+    if (c.tab == Skill) {
+      EXPECT_EQ(player.skillSlots[2], c.bought ? c.id : 0);
+    }
   }
 }
 
