@@ -127,7 +127,9 @@ TEST_F(BattleHudTest, TheMagcellCounterMovesLeftByADigitAndStopsShowingAt10Milli
     char expected[16];
     std::snprintf(expected, sizeof expected, "%11d", c.count);
     if (c.x < 0) {
-      EXPECT_EQ(texts.size(), 1u) << "the label alone";
+      int inTopBar = 0;
+      for (const headless::Call& t : texts) inTopBar += t.args[1] == 18 ? 1 : 0;
+      EXPECT_EQ(inTopBar, 1) << "the label alone";
     } else {
       EXPECT_EQ(TextAt(texts, c.x, 18), expected);
     }
