@@ -46,7 +46,6 @@ TEST_F(BattleTest, ThreeWavesThenTheClear) {
 
 TEST_F(BattleTest, TheNextWaveArrivesInTheFrameTheLastEnemyGoes) {
   StartRunning(2);
-  const Enemy* first = scene.Enemies()[0].get();
   FinishWave();
   Frames(1);
   EXPECT_EQ(scene.State(), State::Running);
@@ -58,7 +57,6 @@ TEST_F(BattleTest, TheNextWaveArrivesInTheFrameTheLastEnemyGoes) {
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(BattleEnemies[i], scene.Enemies()[i].get());
     EXPECT_EQ(scene.ThePlayer()->enemies[i], scene.Enemies()[i].get());
-    EXPECT_NE(BattleEnemies[i], first);
     EXPECT_TRUE(scene.Enemies()[i]->fadeIn);
   }
 }

@@ -8,6 +8,20 @@
 #include <vector>
 
 #include "battle/wave_script.h"
+#include "chara/player.h"
+#include "enemy/enemy0.h"
+#include "enemy/enemy1.h"
+#include "enemy/enemy10.h"
+#include "enemy/enemy11.h"
+#include "enemy/enemy2.h"
+#include "enemy/enemy3.h"
+#include "enemy/enemy4.h"
+#include "enemy/enemy5.h"
+#include "enemy/enemy6.h"
+#include "enemy/enemy7.h"
+#include "enemy/enemy8.h"
+#include "enemy/enemy9.h"
+#include "tests/battle/scene_battle_fixture.h"
 
 namespace {
 
@@ -175,7 +189,7 @@ TEST_P(WaveScriptTest, MatchesTheLevelDesign) {
   std::vector<Expected> actual;
   for (const WaveEntry& e : script->entries) {
     const WorldPoint at = EntryPoint(e);
-    actual.push_back({e.wave, e.kind, at.x, at.y, e.facing, KindTakesVariant(e.kind) ? e.parameter : 0});
+    actual.push_back({e.wave, e.kind, at.x, at.y, e.facing, e.parameter});
   }
   ASSERT_EQ(actual.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -191,6 +205,87 @@ TEST_P(WaveScriptTest, MatchesTheLevelDesign) {
 
 INSTANTIATE_TEST_SUITE_P(Battles, WaveScriptTest, ::testing::ValuesIn(kDesigns),
                          [](const auto& info) { return "Battle" + std::to_string(info.param.battleNo); });
+
+// What a spawned enemy is, read back from the object: its class and its variant.
+struct Spawned {
+  int kind;
+  int parameter;
+};
+template <typename T>
+const T* As(const Enemy& e) {
+  return dynamic_cast<const T*>(&e);
+}
+Spawned Identify(const Enemy& e) {
+  if (As<Enemy0>(e)) return {0, 0};
+  if (const auto* k = As<Enemy1>(e)) return {1, k->variant};
+  if (As<Enemy2>(e)) return {2, 0};
+  if (As<Enemy3>(e)) return {3, 0};
+  if (const auto* k = As<Enemy4>(e)) return {4, k->waitCycles};
+  if (As<Enemy5>(e)) return {5, 0};
+  if (const auto* k = As<Enemy6>(e)) return {6, k->variant};
+  if (As<Enemy7>(e)) return {7, 0};
+  if (const auto* k = As<Enemy8>(e)) return {8, k->variant};
+  if (const auto* k = As<Enemy9>(e)) return {9, k->variant};
+  if (As<Enemy10>(e)) return {10, 0};
+  if (As<Enemy11>(e)) return {11, 0};
+  return {-1, 0};
+}
+
+class WaveSpawnTest : public BattleTest, public ::testing::WithParamInterface<Design> {
+ protected:
+  void ExpectWave(const std::vector<Expected>& all, int wave) {
+    std::vector<Expected> wanted;
+    for (const Expected& e : all) {
+      if (e.wave == wave) wanted.push_back(e);
+    }
+    const auto& enemies = scene.Enemies();
+    ASSERT_EQ(enemies.size(), wanted.size()) << "wave " << wave;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+      const Enemy& e = *enemies[i];
+      const Spawned id = Identify(e);
+      const Expected got{wave, id.kind, static_cast<int>(e.posX), static_cast<int>(e.posY), e.direction, id.parameter};
+      EXPECT_EQ(got, wanted[i]) << "wave " << wave << " enemy " << i;
+    }
+  }
+};
+
+TEST_P(WaveSpawnTest, EveryWaveStandsOnTheFloorAsWritten) {
+  const Design& d = GetParam();
+  const std::vector<Expected> all = Parse(d.script);
+  Start(d.battleNo);
+  EXPECT_EQ(scene.WaveCount(), d.waves);
+  const Player& player = *scene.ThePlayer();
+  EXPECT_EQ(player.posX, d.startX);
+  EXPECT_EQ(player.posY, d.startY);
+  EXPECT_EQ(player.direction, d.startFacing);
+  EXPECT_EQ(player.enemies.size(), scene.Enemies().size());
+  ExpectWave(all, 1);
+  Frames(51);
+  for (int wave = 2; wave <= d.waves; ++wave) {
+    FinishWave();
+    Frames(1);
+    ASSERT_EQ(scene.WaveIndex(), wave);
+    ExpectWave(all, wave);
+  }
+  FinishWave();
+  Frames(1);
+  EXPECT_EQ(scene.State(), BattleState::Cleared);
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, WaveSpawnTest, ::testing::ValuesIn(kDesigns),
+                         [](const auto& info) { return "Battle" + std::to_string(info.param.battleNo); });
+
+TEST_F(BattleTest, ACallBeyondTheScriptOnlyCountsTheWave) {
+  Start(1);
+  scene.SpawnWave();
+  scene.SpawnWave();
+  ASSERT_EQ(scene.WaveIndex(), 3);
+  const Enemy* last = scene.Enemies()[0].get();
+  scene.SpawnWave();
+  EXPECT_EQ(scene.WaveIndex(), 4);
+  ASSERT_EQ(scene.Enemies().size(), 1u);
+  EXPECT_EQ(scene.Enemies()[0].get(), last);
+}
 
 TEST(WaveScript, OnlyBattlesOneToTwentyHaveScripts) {
   EXPECT_EQ(FindBattleScript(0), nullptr);
