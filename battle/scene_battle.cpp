@@ -11,7 +11,7 @@
 #include "chara/attack_manager.h"
 #include "chara/combat_resources.h"
 #include "chara/player.h"
-#include "enemy/enemy.h"
+#include "enemy/enemy_factory.h"
 #include "world/area_mgr.h"
 
 namespace {
@@ -34,8 +34,8 @@ void Scene_Battle::LoadSounds() {
 void Scene_Battle::initialise() {
   LoadBattleArt(art);
   LoadSounds();
-  LoadEnemyImages();
-  LoadEnemySounds();
+  LoadAllEnemyImages();
+  LoadAllEnemySounds();
   LoadCombatSounds();
   LoadCombatImages();
   CreatePopupFont();
@@ -125,7 +125,7 @@ void Scene_Battle::reload() {
   }
   LoadCombatImages();
   CreatePopupFont();
-  LoadEnemyImages();
+  LoadAllEnemyImages();
 }
 
 void Scene_Battle::RebuildBattleGlobals() {

@@ -254,5 +254,3 @@ WorldPoint EntryPoint(const WaveEntry& entry) {
   const WorldPoint centre = TileCentre(entry.a, entry.b);
   return {centre.x + entry.dx, centre.y + entry.dy};
 }
-
-bool KindTakesVariant(int kind) { return kind == 1 || kind == 4 || kind == 6 || kind == 8 || kind == 9; }

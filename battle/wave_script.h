@@ -44,5 +44,3 @@ struct WorldPoint {
 WorldPoint TileCentre(int a, int b);
 // Where an entry stands: its tile centre plus offset, or its world point.
 WorldPoint EntryPoint(const WaveEntry& entry);
-// Whether the kind takes a variant as a fourth constructor argument.
-bool KindTakesVariant(int kind);

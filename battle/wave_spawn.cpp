@@ -5,26 +5,11 @@
 #include "battle/scene_battle.h"
 #include "battle/wave_script.h"
 #include "chara/player.h"
-#include "enemy/enemy.h"
-#include "enemy/enemy0.h"
-#include "enemy/enemy1.h"
-#include "enemy/enemy2.h"
-#include "enemy/enemy3.h"
+#include "enemy/enemy_factory.h"
 
 namespace {
 
 constexpr int kBattleMode = 1;
-
-// The one place that knows how each kind is built; nullptr for a kind without a class.
-std::unique_ptr<Enemy> MakeEnemy(int kind, int x, int y, int facing, int parameter) {
-  switch (kind) {
-    case 0: return std::make_unique<Enemy0>(x, y, facing);
-    case 1: return std::make_unique<Enemy1>(x, y, facing, parameter);
-    case 2: return std::make_unique<Enemy2>(x, y, facing);
-    case 3: return std::make_unique<Enemy3>(x, y, facing);
-    default: return nullptr;
-  }
-}
 
 }  // namespace
 
@@ -65,7 +50,7 @@ void Scene_Battle::SpawnEnemyAtTile(int kind, int a, int b, int facing, int para
 
 void Scene_Battle::SpawnEnemyAt(int kind, int x, int y, int facing, int parameter) {
   if (spawnIndex >= 0 && spawnIndex < static_cast<int>(enemies.size())) {
-    enemies[spawnIndex] = MakeEnemy(kind, x, y, facing, KindTakesVariant(kind) ? parameter : 0);
+    enemies[spawnIndex] = CreateEnemy(kind, x, y, facing, parameter);
   }
   ++spawnIndex;
 }
