@@ -19,7 +19,8 @@ namespace LoungeLayout {
 enum : int { Deck = 0, Laboratory = 1 };
 }
 
-struct LoungeProps {
+class LoungeProps {
+ public:
   // Positions from the layout's table, the machine switched off, the cells loaded.
   void Setup(int areaWidth, int areaHeight, int layout);
   void LoadImages();
