@@ -155,4 +155,34 @@ TEST_F(LoungePropsTest, DeckDrawsTheClosedDoorAndTheLitCycleFromTheirOwnCells) {
   for (int cell : props.restDoorCells) EXPECT_EQ(cell, -1);
 }
 
+// Story events on the deck draw the same props: each stands at its world point.
+TEST_F(LoungePropsTest, PropsStandAtTheirWorldPointsOnScreen) {
+  WriteFakePng("Images/Lounge/Lounge_Parts.png", 2048, 512);
+  WriteFakePng("Images/Lounge/Lounge_UpdateMachine.png", 3072, 1024);
+  float x = 2000.0f, y = 680.0f;
+  AreaWidth = 2560;
+  AreaHeight = 1800;
+  CameraTargetX = &x;
+  CameraTargetY = &y;
+  LoungeProps props = Layout(LoungeLayout::Deck);
+  headless::ClearCalls();
+  props.DrawBack();
+  props.DrawFront();
+  int gate = 0, machine = 0;
+  for (const headless::Call& call : headless::CallsOf("Gfx_DrawRotated")) {
+    if (call.text == "Images/Lounge/Lounge_Parts.png#0") {
+      EXPECT_EQ(call.args[0], WorldToScreenX(2100));
+      EXPECT_EQ(call.args[1], WorldToScreenY(620));
+      ++gate;
+    }
+    if (call.text == "Images/Lounge/Lounge_UpdateMachine.png#11") {  // switched off and settled
+      EXPECT_EQ(call.args[0], WorldToScreenX(730));
+      EXPECT_EQ(call.args[1], WorldToScreenY(550));
+      ++machine;
+    }
+  }
+  EXPECT_EQ(gate, 1);
+  EXPECT_EQ(machine, 1);
+}
+
 }  // namespace
