@@ -224,7 +224,6 @@ int DrawHud(const fs::path& out) {
     player.maxSp = 200;
     hud.Bind(&player);
     std::copy(std::begin(s.skills), std::end(s.skills), Progress.equippedSkills);
-    Progress.magcells = s.magcells;
     hud.skillFlashes.clear();
     for (int age : s.flashAges) hud.skillFlashes.push_back({1, age});
     DropMgr& drops = DropMgr::Instance();
@@ -235,6 +234,7 @@ int DrawHud(const fs::path& out) {
       drops.DrainMagcells(30);
       drops.cellPopups.back().age = 40;
     }
+    Progress.magcells = s.magcells;
     DrawFloor();
     DrawCharacters();
     hud.Draw();
@@ -273,8 +273,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  Sys_RegisterFontFile("Font/mplus-1c-black.ttf");
+  Sys_RegisterFontFile("Font/mplus-1c-medium.ttf");
   Progress.missionNumber = 1;
-  AreaMgr::Instance().Load(8, &followX, &followY, false);
+  AreaMgr::Instance().Load(8, &followX, &followY, true);
   AreaMgr::Instance().UpdateCamera();
   AttackManager::Instance().LoadImages();
   LoadCombatImages();
