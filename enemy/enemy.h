@@ -3,6 +3,8 @@
 // rolled on death, the facing moves the kinds build their AI from, and the HP gauge.
 #pragma once
 
+#include <span>
+
 #include "chara/chara_common.h"
 
 class Player;
@@ -26,8 +28,36 @@ struct CollectionRule {
   float noticeDistSq;   // a drain with the player closer than this is noticed
 };
 
-// What the collection step asks the kind to react to.
-enum class CollectionEvent { None, Noticed, Disturbed };
+// What the collection step asks the kind to react to, in this order: the player came
+// close as magcells were drained, then the enemy was hit (both may happen at once).
+struct CollectionEvents {
+  bool noticed;
+  bool disturbed;
+};
+
+struct BodyOffset {
+  int dx;
+  int dy;
+};
+
+// What a kind's Setup fills in; guard durability is the same on all four sides.
+struct EnemySetup {
+  int hp;
+  int cellDrain;
+  int footOffset;
+  int popupHeight;
+  int guard;
+  std::span<const BodyOffset> bodyPoints;
+  int dropWeights[5];
+};
+
+// SetAnimFrame's arguments for one state.
+struct AnimRow {
+  int ticks;
+  int count;
+  int baseDown;  // first cell for directions 1 and 2
+  int baseUp;    // first cell for directions 0 and 3
+};
 
 class Enemy : public CharaCommon {
  public:
@@ -58,10 +88,22 @@ class Enemy : public CharaCommon {
   void AimAtPlayerDiagonal();
   // Whether (x, y) lies within reach of the facing diagonal, as the aim test judges it.
   bool OnFacingDiagonal(float x, float y, float reachSq) const;
-  // The trigger (outside Collecting, when roaming) and the timed drain and heal.
-  CollectionEvent StepCollection(const CollectionRule& rule, bool roaming);
-  // The shared body draw: downCells while dying, else the tinted cell; then gauge and sparks.
-  void DrawBody(const int* cells, int lift);
+  // Tested after the kind's state machine: roaming far from the player, undisturbed and
+  // old enough, the enemy starts collecting.
+  void StartCollectingIfAlone(const CollectionRule& rule, bool roaming);
+  // One frame of Collecting: the mark, the drain and the heal on the period; says what
+  // the kind must react to.
+  CollectionEvents CollectTick(const CollectionRule& rule);
+  // Hit points, guards, body points, drops and perks, and the first screen position.
+  void ApplySetup(const EnemySetup& setup);
+  void RequestSides(int front, int back, int right, int left);
+  void PlayAnim(const AnimRow& row) { SetAnimFrame(row.ticks, row.count, row.baseDown, row.baseUp); }
+  // An enemy-owned attack object; images and sound may be null (the pack's own then).
+  void SpawnAttack(int kind, float x, float y, int power, int param, const int* images, const int* sound);
+  // The body: downCells for the first frames of dying, else the tinted cell of `cells`.
+  void DrawBody(std::span<const int> cells);
+  // What every kind draws over its body: the HP gauge and the hit sparks.
+  void DrawGaugeAndSparks(int lift);
   // Hits the player with this enemy as the attacker.
   void HitPlayer(int damage, int effectKind);
   bool PlayerDodging() const;
@@ -91,6 +133,10 @@ extern int seEnemy2Attack2;
 extern int seEnemy2Smog;
 extern int seEnemy3Dash;
 extern int seEnemy3Cue;
+
+// The aim test's rule for one direction: (dx, dy) from the enemy lies on that facing
+// diagonal within 20 pixels vertically. Never true straight above or below (dx 0).
+bool DiagonalRuleHolds(int dir, float dx, float dy);
 
 void LoadEnemyImages();
 void LoadEnemySounds();

@@ -17,4 +17,9 @@ class Enemy0 : public Enemy {
   void Draw() override;
 
   bool strikeDone = false;
+
+ private:
+  void StrikeIfClose();
+  void StrikeFrame();
+  void RequestSidesForState();
 };

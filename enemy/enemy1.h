@@ -23,4 +23,8 @@ class Enemy1 : public Enemy {
   float aimX = 0.0f;
   float aimY = 0.0f;
   int variant = 0;
+
+ private:
+  void Fire(float x, float y, int power);
+  void RequestSidesForState();
 };

@@ -22,4 +22,9 @@ class Enemy2 : public Enemy {
   int impactSound = -1;
   int walkFade = 3;
   bool smogUsed = false;
+
+ private:
+  void StartSlam();
+  void SlamIfClose();
+  void StepWalkSound();
 };

@@ -21,4 +21,11 @@ class Enemy3 : public Enemy {
   bool dashReady = true;
   int summonTimer = 0;
   bool summonReady = true;
+
+ private:
+  void Roam();
+  void DashFrame();
+  void SummonStrikes();
+  void TickSummonClock();
+  void RequestSidesForState();
 };
