@@ -225,7 +225,8 @@ TEST_F(SlotPageTest, ListWrapsToTheLastWindowAndBack) {
     int lastRow;
   };
   const Case cases[] = {
-      {Skill, 21, 11, 9}, {Skill, 10, 0, 9}, {Skill, 5, 0, 4}, {Perk, 28, 22, 5}, {Perk, 6, 0, 5}, {Perk, 5, 0, 4},
+      {Skill, 21, 11, 9}, {Skill, 10, 0, 9}, {Skill, 5, 0, 4},
+      {Perk, 28, 22, 5},  {Perk, 6, 0, 5},   {Perk, 5, 0, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "tab " << c.tab << " length " << c.length);
@@ -252,7 +253,8 @@ TEST_F(SlotPageTest, WindowScrollsOnlyPastItsEdgesAndArrowsShowWhatIsHidden) {
     int tab;
     int length;
   };
-  for (const Case c : {Case{Skill, 21}, Case{Skill, 8}, Case{Skill, 5}, Case{Perk, 28}, Case{Perk, 9}, Case{Perk, 5}}) {
+  for (const Case c :
+       {Case{Skill, 21}, Case{Skill, 8}, Case{Skill, 5}, Case{Perk, 28}, Case{Perk, 9}, Case{Perk, 5}}) {
     SCOPED_TRACE(testing::Message() << "tab " << c.tab << " length " << c.length);
     Fresh();
     skillsOffered = perksOffered = c.length;
