@@ -55,6 +55,26 @@ TEST_F(SlotPageTest, SlotChoiceWrapsOpensTheListAndEscapeResetsIt) {
   }
 }
 
+// Keys of one frame act in turn, each on the depth the one before it left.
+TEST_F(SlotPageTest, EnterAndEscapeOnOneFrameActInTurn) {
+  OpenList(Perk, 1);
+  PressAll({Key::Down, Key::Down});
+  Step({Key::Enter, Key::Escape});  // buys ドロップアップＳＰ for slot 1, then leaves the tab
+  EXPECT_EQ(Progress.equippedPerks[1], 2);
+  EXPECT_EQ(Sounds(), (std::vector<int>{fake::Cursor, fake::Cursor, fake::Decide2, fake::Undecide}));
+  EXPECT_EQ(machineDepth, 0);
+  EXPECT_EQ(menu.machineRow, 0);
+  EXPECT_EQ(menu.machineItem, 0);
+  EXPECT_EQ(menu.perkListTop, 0);
+
+  Step();
+  machineDepth = 1;
+  PressAll({Key::Enter, Key::Down, Key::Down, Key::Down, Key::Escape});
+  Step({Key::Enter, Key::Escape});  // the list opens and closes again, keeping its cursor
+  EXPECT_EQ(machineDepth, 1);
+  EXPECT_EQ(menu.machineItem, 3);
+}
+
 TEST_F(SlotPageTest, BuyingSpendsExactlyThePriceAndEquipsInTheChosenSlot) {
   struct Case {
     int tab;
