@@ -188,7 +188,10 @@ void DrainEvents() {
         break;
       case SDL_WINDOWEVENT:
         // Releases that happen while another window has the focus never reach us.
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) std::memset(s.keyDown, 0, sizeof s.keyDown);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          std::memset(s.keyDown, 0, sizeof s.keyDown);
+          s.focusLost = true;
+        }
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateCanvas();
         break;
       default:
@@ -460,6 +463,11 @@ int Sys_ReadKeys(char* keys256) {
 int Sys_NowMs() { return NowMs(); }
 
 int Sys_Random(int max) { return S().random.Next(max); }
+int Sys_TakeFocusLoss() {
+  const bool lost = S().focusLost;
+  S().focusLost = false;
+  return lost ? 1 : 0;
+}
 
 int Sys_RegisterFontFile(const char* path) {
   if (path == nullptr) return 0;

@@ -100,7 +100,7 @@ constexpr Cut kCuts[] = {
     {"Images/Battle/BattleArea_4_Parts3.png", 6, 6, 1, 180, 180},
     {"Images/Lounge/Lounge_Parts4.png", 12, 6, 2, 256, 256},
     {"Images/Lounge/Lounge_UpdateMachine.png", 12, 6, 2, 512, 512},
-    {"Images/Lounge/Lounge_RestGate.png", 10, 6, 2, 512, 512},
+    {"Images/Lounge/Lounge_RestGate.png", 12, 6, 2, 512, 512},
     {"Images/Lounge/Lounge_Vode_rest.png", 12, 6, 2, 128, 128},
 };
 

@@ -16,6 +16,7 @@ struct Style {
   Rgba body, accent, head;
   float size;  // body height in pixels
   bool spikes = false;  // a crest of spikes on the back (a brute kind)
+  float idleBob = 1.5f;  // how far the second idle cell rises
 };
 
 struct Pose {
@@ -31,7 +32,7 @@ void Figure(Canvas& c, float cx, float feet, const Style& s, const Pose& p) {
   const float side = p.up ? 1.f : -1.f;                                     // screen side it faces
   float h = s.size, w = s.size * 0.55f;
   float bob = 0, squash = 1, alpha = 1;
-  if (p.act == Act::Idle) bob = (p.frame % 2) * 1.5f;
+  if (p.act == Act::Idle) bob = (p.frame % 2) * s.idleBob;
   if (p.act == Act::Walk) bob = (p.frame % 2) * 2.5f;
   if (p.act == Act::Kneel) squash = 0.72f;
   if (p.act == Act::Dodge) squash = 0.55f;
@@ -212,14 +213,17 @@ void Npc(const Entry& e, Canvas& c) {
     case 5: s = {Shape::Humanoid, Hex(0xe8e8f0), Hex(0x7affd8), Hex(0xf0d8c0), 48}; break;        // zozu
     default: s = {Shape::Humanoid, Hex(0xf4f4f4), Hex(0xff5a7a), Hex(0xf0d0b8), 48}; break;       // doctor
   }
+  // The crew only stand and breathe in the lounge: their idle pair needs to read.
+  s.idleBob = 3.f;
   EachCell(e, c, [&](int i) {
     Pose p;
     if (e.variant == 5) {
-      // zozu: 0-1 down-left, 2-3 down-right (drawn facing right), 8-9 up-right, 10-11 up-left
+      // zozu: 0-1 down-left, 2-3 down-right, 8-9 up-right, 10-11 up-left: the right-hand
+      // column pair of each row is the mirror image of the left-hand one
       const int col = i % 4, row = i / 4;
       const bool up = row >= 2;
       p = {row % 2 == 1 ? Act::Walk : Act::Idle, up, 0, col % 2};
-      const bool mirrored = (col >= 2) != up;
+      const bool mirrored = col >= 2;
       Canvas tmp(e.cellW, e.cellH);
       Figure(tmp, e.cellW / 2.f, e.cellH * 0.9f, s, p);
       c.Stamp(tmp, 0, 0, 1.f, mirrored);
