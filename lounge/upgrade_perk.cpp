@@ -62,7 +62,8 @@ void UpgradeMenu::DrawPerkPage(const MachineFrame& frame) const {
   for (int id = perkListTop; id < perkListTop + shown; ++id) {
     const upgrade::PerkMenuRow& perk = upgrade::kPerkMenu[id];
     const int y = 315 + 30 * (id - perkListTop);
-    const bool grey = id != 0 && (SlotsHold(Progress.equippedPerks, id) || (perk.dropRate && dropPerksBarred));
+    const bool worn = SlotsHold(Progress.equippedPerks, id);
+    const bool grey = id != 0 && (worn || (perk.dropRate && dropPerksBarred));
     if (grey) {
       DrawGreyText(perk.listX, y, perk.name, fonts.font20);
     } else {

@@ -53,7 +53,7 @@ constexpr SkillMenuRow kSkillMenu[kSkillCount] = {
 // Skills from this id on have no battle effect yet: using one only spends its SP. The
 // detail says so under the note, so nobody pays for an effect that is not there.
 constexpr int32_t kFirstSkillWithoutEffect = 8;
-constexpr const char* kNoEffectNote = "※使用してもＳＰを消費するのみ";
+constexpr const char* kNoEffectNote = "使用してもＳＰを消費するのみ";
 
 // The shadows hit with the player's own attack power, so the menu shows that instead.
 constexpr bool IsShadowSkill(int32_t id) { return id >= 1 && id <= 3; }

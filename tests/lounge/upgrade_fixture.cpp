@@ -10,10 +10,11 @@ void UpgradeMenuTest::SetUp() {
   Fresh();
   // Distinct numbers per picture, so each draw names the picture it used.
   int handle = 501;
-  for (int32_t* image : {&images.statusTextbox, &images.statusMarker, &images.skillTextbox, &images.skillMarker,
-                         &images.skillTextbox2, &images.skillMarker2, &images.skillArrowUp, &images.skillArrowDown,
-                         &images.perkBody, &images.perkBody2, &images.perkTextbox, &images.perkTextbox2,
-                         &images.perkMarker, &images.perkMarker2, &images.perkArrowUp, &images.perkArrowDown}) {
+  for (int32_t* image :
+       {&images.statusTextbox, &images.statusMarker, &images.skillTextbox, &images.skillMarker,
+        &images.skillTextbox2, &images.skillMarker2, &images.skillArrowUp, &images.skillArrowDown,
+        &images.perkBody, &images.perkBody2, &images.perkTextbox, &images.perkTextbox2, &images.perkMarker,
+        &images.perkMarker2, &images.perkArrowUp, &images.perkArrowDown}) {
     *image = handle++;
   }
 }

@@ -55,6 +55,26 @@ TEST_F(SlotPageTest, SlotChoiceWrapsOpensTheListAndEscapeResetsIt) {
   }
 }
 
+// Keys of one frame act in turn, each on the depth the one before it left.
+TEST_F(SlotPageTest, EnterAndEscapeOnOneFrameActInTurn) {
+  OpenList(Perk, 1);
+  PressAll({Key::Down, Key::Down});
+  Step({Key::Enter, Key::Escape});  // buys ドロップアップＳＰ for slot 1, then leaves the tab
+  EXPECT_EQ(Progress.equippedPerks[1], 2);
+  EXPECT_EQ(Sounds(), (std::vector<int>{fake::Cursor, fake::Cursor, fake::Decide2, fake::Undecide}));
+  EXPECT_EQ(machineDepth, 0);
+  EXPECT_EQ(menu.machineRow, 0);
+  EXPECT_EQ(menu.machineItem, 0);
+  EXPECT_EQ(menu.perkListTop, 0);
+
+  Step();
+  machineDepth = 1;
+  PressAll({Key::Enter, Key::Down, Key::Down, Key::Down, Key::Escape});
+  Step({Key::Enter, Key::Escape});  // the list opens and closes again, keeping its cursor
+  EXPECT_EQ(machineDepth, 1);
+  EXPECT_EQ(menu.machineItem, 3);
+}
+
 TEST_F(SlotPageTest, BuyingSpendsExactlyThePriceAndEquipsInTheChosenSlot) {
   struct Case {
     int tab;
@@ -225,7 +245,8 @@ TEST_F(SlotPageTest, ListWrapsToTheLastWindowAndBack) {
     int lastRow;
   };
   const Case cases[] = {
-      {Skill, 21, 11, 9}, {Skill, 10, 0, 9}, {Skill, 5, 0, 4}, {Perk, 28, 22, 5}, {Perk, 6, 0, 5}, {Perk, 5, 0, 4},
+      {Skill, 21, 11, 9}, {Skill, 10, 0, 9}, {Skill, 5, 0, 4},
+      {Perk, 28, 22, 5},  {Perk, 6, 0, 5},   {Perk, 5, 0, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "tab " << c.tab << " length " << c.length);
@@ -252,7 +273,8 @@ TEST_F(SlotPageTest, WindowScrollsOnlyPastItsEdgesAndArrowsShowWhatIsHidden) {
     int tab;
     int length;
   };
-  for (const Case c : {Case{Skill, 21}, Case{Skill, 8}, Case{Skill, 5}, Case{Perk, 28}, Case{Perk, 9}, Case{Perk, 5}}) {
+  for (const Case c :
+       {Case{Skill, 21}, Case{Skill, 8}, Case{Skill, 5}, Case{Perk, 28}, Case{Perk, 9}, Case{Perk, 5}}) {
     SCOPED_TRACE(testing::Message() << "tab " << c.tab << " length " << c.length);
     Fresh();
     skillsOffered = perksOffered = c.length;
