@@ -30,6 +30,8 @@ int Sys_ClearScreen();      // non-zero = stop
 int Sys_ReadKeys(char* keys256);
 int Sys_NowMs();
 int Sys_Random(int max);  // uniform integer 0..max inclusive
+// 1 once after the window lost the keyboard focus (seen by the message pump), else 0.
+int Sys_TakeFocusLoss();
 
 // Stand-ins for the three desktop calls of start-up and pacing.
 int Sys_RegisterFontFile(const char* path);  // > 0 = registered for this process

@@ -6,7 +6,8 @@
 
 #include "app/scene.h"
 
-// Builds the scene class named by `id` (0..5) with its constructor defaults.
+// Builds the scene class named by `id` (0..5) with its constructor defaults; defined
+// where the game is composed (game/scene_factory.cpp).
 std::unique_ptr<Task> CreateScene(SceneId id, ISceneChanger* changer);
 
 using SceneFactory = std::function<std::unique_ptr<Task>(SceneId, ISceneChanger*)>;

@@ -36,6 +36,7 @@ void SeedRandom(uint32_t seed);
 
 // Platform answers.
 void RequestClose();                       // Sys_ProcessMessages and Sys_Present report a stop
+void LoseFocus();                          // the next Sys_TakeFocusLoss reports it
 void SetFailWindowedSwitch(bool fail);     // Sys_SetWindowed returns -1
 void SetFontRegistrationResult(int result);
 void SetSoundLengthMs(int ms);             // how long a sound played once stays audible

@@ -39,6 +39,7 @@ struct State {
   int nowMs = 0;
   GameRandom random;
   bool closeRequested = false;
+  bool focusLost = false;
   bool failWindowed = false;
   int fontRegistration = 1;
   int soundLengthMs = 1000;
@@ -122,6 +123,7 @@ void SetNowMs(int ms) { S().nowMs = ms; }
 void AdvanceMs(int ms) { S().nowMs += ms; }
 void SeedRandom(uint32_t seed) { S().random.Seed(seed); }
 void RequestClose() { S().closeRequested = true; }
+void LoseFocus() { S().focusLost = true; }
 void SetFailWindowedSwitch(bool fail) { S().failWindowed = fail; }
 void SetFontRegistrationResult(int result) { S().fontRegistration = result; }
 void SetSoundLengthMs(int ms) { S().soundLengthMs = ms; }
@@ -205,6 +207,11 @@ int Sys_ReadKeys(char* keys256) {
   return 0;
 }
 int Sys_NowMs() { return S().nowMs; }
+int Sys_TakeFocusLoss() {
+  const bool lost = S().focusLost;
+  S().focusLost = false;
+  return lost ? 1 : 0;
+}
 int Sys_Random(int max) {
   const int value = S().random.Next(max);
   Record("Sys_Random", {double(max), double(value)});

@@ -131,6 +131,7 @@ struct State {
 
   bool initialised = false;
   bool closeRequested = false;
+  bool focusLost = false;  // until Sys_TakeFocusLoss reads it
   bool audioOpen = false;
   bool audioDummy = false;
   int audioFrequency = 44100;

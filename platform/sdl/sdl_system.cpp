@@ -207,7 +207,10 @@ void DrainEvents() {
         break;
       case SDL_WINDOWEVENT:
         // Releases that happen while another window has the focus never reach us.
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) std::memset(s.keyDown, 0, sizeof s.keyDown);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          std::memset(s.keyDown, 0, sizeof s.keyDown);
+          s.focusLost = true;
+        }
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateCanvas();
         break;
       default:
@@ -529,6 +532,11 @@ int Sys_ReadKeys(char* keys256) {
 int Sys_NowMs() { return NowMs(); }
 
 int Sys_Random(int max) { return S().random.Next(max); }
+int Sys_TakeFocusLoss() {
+  const bool lost = S().focusLost;
+  S().focusLost = false;
+  return lost ? 1 : 0;
+}
 
 void Sys_MessageBox(const char* text, const char* caption) {
   const char* body = text != nullptr ? text : "";

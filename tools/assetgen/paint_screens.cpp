@@ -222,7 +222,7 @@ void SkillBody(Canvas& c) {
   }
   c.Rect(696, 196, 946, 516, Hex(0x06101f, 0.7f));
   Plate(c, 955, 190, 1230, 430, Hex(0x0e2646, 0.9f), kDimLine);
-  Plate(c, 950, 455, 1235, 500, Hex(0x0e2646, 0.9f), kDimLine);
+  Plate(c, 950, 455, 1235, 522, Hex(0x0e2646, 0.9f), kDimLine);  // two lines of note
 }
 
 void PerkBody(Canvas& c) {

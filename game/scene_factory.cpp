@@ -1,3 +1,5 @@
+// The game composed: every scene class, built by its id. The scene manager calls this
+// through the declaration in app/scene_mgr.h, so the shell below never names a scene.
 #include "app/scene_mgr.h"
 #include "battle/scene_battle.h"
 #include "event/scene_event.h"

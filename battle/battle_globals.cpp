@@ -1,0 +1,4 @@
+#include "battle/battle_globals.h"
+
+Player* CurrentPlayer = nullptr;
+std::vector<Enemy*> BattleEnemies;

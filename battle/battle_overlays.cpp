@@ -1,0 +1,161 @@
+#include "battle/battle_overlays.h"
+
+#include "app/platform.h"
+
+namespace {
+
+struct TextAt {
+  int x;
+  int y;
+  const char* text;
+};
+
+constexpr TextAt kPauseTexts[] = {
+    {610, 150, "POSE"}, {580, 300, "CONTINUE"}, {590, 380, "RESTART"}, {610, 460, "EXIT"}};
+constexpr int kPauseCursorX = 550;
+constexpr int kPauseCursorY[3] = {300, 380, 460};
+
+constexpr TextAt kGameOverTitle = {505, 275, "G A M E O V E R"};
+constexpr TextAt kGameOverChoices[] = {{470, 380, "RESTART"}, {750, 380, "EXIT"}};
+constexpr int kGameOverCursorX[2] = {440, 720};
+constexpr int kGameOverCursorY = 380;
+
+constexpr TextAt kHelpTitle = {540, 80, "戦闘"};
+constexpr TextAt kHelpRules[] = {
+    {200, 220, "「防御」の方向から攻撃しても効果が薄い"},
+    {200, 250, "「防御」を攻撃し続けると「ブレイク」に代わる"},
+    {200, 280, "「ブレイク」があると攻撃が通りやすくなる"},
+    {200, 310, "「カウンター」の方向から攻撃すると逆にダメージを受ける"},
+};
+constexpr TextAt kHelpMarkerLabels[] = {
+    {1050, 250, "カウンター"}, {910, 250, "防御"}, {1050, 340, "ブレイク"}, {910, 340, "防御ナシ"}};
+constexpr TextAt kHelpItemTexts[] = {
+    {230, 390, "ＨＰ回復"}, {230, 490, "ＳＰ回復"}, {670, 390, "攻撃力アップ"}, {670, 490, "スピードアップ"}};
+constexpr int kHelpItemIconX[4] = {200, 200, 640, 640};
+constexpr int kHelpItemIconY[4] = {400, 500, 400, 500};
+constexpr TextAt kHelpMagcellRules[] = {
+    {200, 560, "敵はマグセルを回収して体力を回復しようとする"},
+    {200, 600, "マグセルが０になると徐々にダメージを受け続ける"},
+};
+
+// The marker diagram: which cell, with which tint.
+struct MarkerPart {
+  int cell;
+  int r;
+  int g;
+  int b;
+};
+constexpr MarkerPart kHelpMarkers[] = {{0, 255, 255, 255}, {2, 255, 255, 255}, {3, 0, 255, 255}, {4, 255, 0, 0}};
+constexpr int kHelpDiagramX = 1000;
+constexpr int kHelpDiagramY = 300;
+constexpr int kHelpEnemyIconY = 288;
+
+// The frame opens sideways from the centre line over these frames of the help screen.
+constexpr int kFrameOpenStart = 30;
+constexpr int kFrameOpenEnd = 40;
+constexpr int kFrameHalfStep = 64;
+
+unsigned White() { return Gfx_Color(255, 255, 255); }
+
+void DrawText(const TextAt& t, int font) { Font_Draw(t.x, t.y, t.text, White(), font, 0); }
+
+void DrawCentred(int x, int y, int image) { Gfx_DrawRotated(x, y, 1.0, 0.0, image, 1, 0); }
+
+void DrawHelpTexts(const BattleArt& art) {
+  DrawText(kHelpTitle, art.fontHelpTitle);
+  for (const TextAt& t : kHelpRules) DrawText(t, art.fontText);
+  for (const TextAt& t : kHelpMarkerLabels) DrawText(t, art.fontHelpLabel);
+  for (const MarkerPart& m : kHelpMarkers) {
+    Gfx_SetTint(m.r, m.g, m.b);
+    DrawCentred(kHelpDiagramX, kHelpDiagramY, art.helpMarkerCells[m.cell]);
+  }
+  Gfx_SetTint(255, 255, 255);
+  DrawCentred(kHelpDiagramX, kHelpEnemyIconY, art.helpEnemyIcon);
+  for (int i = 0; i < 4; ++i) DrawCentred(kHelpItemIconX[i], kHelpItemIconY[i], art.helpItemIcons[i]);
+  for (const TextAt& t : kHelpItemTexts) DrawText(t, art.fontText);
+  for (const TextAt& t : kHelpMagcellRules) DrawText(t, art.fontText);
+}
+
+}  // namespace
+
+void LoadBattleArt(BattleArt& art) {
+  art.blackImage = Gfx_LoadImage("Images/Common/black.png", 0);
+  art.helpFrameImage = Gfx_LoadImage("Images/Lounge/Help_frame.png", 0);
+  art.helpBodyImage = Gfx_LoadImage("Images/Lounge/Help_body.png", 0);
+  int enemyCell[1] = {-1};
+  Gfx_LoadImageCells("Images/Character/Enemy0.png", 1, 1, 1, 64, 64, enemyCell, 0);
+  art.helpEnemyIcon = enemyCell[0];
+  Gfx_LoadImageCells("Images/Character/Marker.png", 5, 5, 1, 128, 128, art.helpMarkerCells, 0);
+  constexpr const char* kItemFiles[4] = {"Images/Battle/Item_HPRec.png", "Images/Battle/Item_MPRec.png",
+                                         "Images/Battle/Item_ATKUp.png", "Images/Battle/Item_SPDUp.png"};
+  for (int i = 0; i < 4; ++i) {
+    int cell[1] = {-1};
+    Gfx_LoadImageCells(kItemFiles[i], 1, 1, 1, 64, 64, cell, 0);
+    art.helpItemIcons[i] = cell[0];
+  }
+  art.cellAlarmImage = Gfx_LoadImage("Images/Battle/Cell0effect.png", 0);
+  art.fontGameOver = Font_Create("M+ 1c medium", 30, 10, 2, -1, -1, 0, -1);
+  art.fontMenu = Font_Create("M+ 1c medium", 20, 5, 3, -1, -1, 0, -1);
+  art.fontHelpTitle = Font_Create("M+ 1c black", 80, 10, 3, -1, 3, 0, -1);
+  art.fontHelpLabel = Font_Create("M+ 1c medium", 15, 10, 2, -1, -1, 0, -1);
+  art.fontText = Font_Create("M+ 1c black", 20, 5, 2, -1, -1, 0, -1);
+}
+
+void DrawBattleBlack(const BattleArt& art, int alpha) {
+  Gfx_SetBlend(1, alpha);
+  Gfx_Draw(0, 0, art.blackImage, 0);
+  Gfx_SetBlend(0, 0);
+}
+
+int CellAlarmAlpha(int drainTimer) {
+  if (drainTimer < 50) return drainTimer * 255 / 50;
+  return (50 - drainTimer) * 255 / 50 + 255;
+}
+
+void DrawCellAlarm(const BattleArt& art, int drainTimer) {
+  Gfx_SetBlend(1, CellAlarmAlpha(drainTimer));
+  Gfx_Draw(0, 0, art.cellAlarmImage, 1);
+  Gfx_SetBlend(0, 0);
+}
+
+void DrawPauseMenu(const BattleArt& art, int cursor) {
+  DrawBattleBlack(art, 150);
+  for (const TextAt& t : kPauseTexts) DrawText(t, art.fontMenu);
+  if (cursor >= 0 && cursor < 3) Font_Draw(kPauseCursorX, kPauseCursorY[cursor], "■", White(), art.fontMenu, 0);
+}
+
+void DrawGameOverMenu(const BattleArt& art, int fadeAlpha, int gameOverTimer, int cursor, int gameOverFade) {
+  DrawBattleBlack(art, fadeAlpha);
+  Gfx_SetBlend(1, gameOverTimer * 255 / 100);
+  DrawText(kGameOverTitle, art.fontGameOver);
+  for (const TextAt& t : kGameOverChoices) DrawText(t, art.fontText);
+  const int choice = cursor % 10;
+  if (choice == 0 || choice == 1) {
+    Font_Draw(kGameOverCursorX[choice], kGameOverCursorY, "■", White(), art.fontText, 0);
+  }
+  Gfx_SetBlend(0, 0);
+  DrawBattleBlack(art, gameOverFade);
+}
+
+void DrawHelpScreen(const BattleArt& art, int t) {
+  DrawBattleBlack(art, 100);
+  Gfx_SetBlend(1, t * 255 / 30);
+  Gfx_Draw(0, 0, art.helpBodyImage, 1);
+  Gfx_SetBlend(0, 0);
+  if (t >= kFrameOpenStart) {
+    Gfx_SetBlend(1, 200);
+    if (t >= kFrameOpenEnd) {
+      Gfx_Draw(0, 0, art.helpFrameImage, 1);
+    } else {
+      const int k = t - kFrameOpenStart;
+      const int left = 640 - kFrameHalfStep * k;
+      Gfx_DrawPart(left, 0, left, 0, 2 * kFrameHalfStep * k, 720, art.helpFrameImage, 1, 0);
+    }
+    Gfx_SetBlend(0, 0);
+  }
+  if (t >= kFrameOpenEnd) {
+    Gfx_SetBlend(1, (t - kFrameOpenEnd) * 255 / 10);
+    DrawHelpTexts(art);
+    Gfx_SetBlend(0, 0);
+  }
+}

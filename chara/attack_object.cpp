@@ -1,0 +1,114 @@
+#include "chara/attack_object.h"
+
+#include <algorithm>
+
+#include "app/platform.h"
+#include "chara/attack_kinds.h"
+#include "chara/attack_manager.h"
+#include "chara/chara_common.h"
+#include "world/area_mgr.h"
+
+AttackObject::AttackObject(int owner, int kind, float x, float y, int damage, int facing, const int* images,
+                           const int* sound)
+    : kind(kind), images(images), sound(sound), facing(facing), drawLayer(InitialDrawLayer(kind)), owner(owner),
+      damage(damage) {
+  posX = x;
+  posY = y;
+  if (owner == AttackOwner::Enemy) {
+    AttackManager& m = AttackManager::Instance();
+    if (this->images == nullptr && m.HasKindCells(kind)) this->images = m.kindCells[kind];
+    if (this->sound == nullptr && m.HasKindSound(kind)) this->sound = &m.kindSound[kind];
+  }
+  BuildTargets();
+}
+
+int InitialDrawLayer(int kind) { return StepsOfKind(kind).drawLayer; }
+
+void AttackObject::BuildTargets() {
+  targets.clear();
+  if (owner == AttackOwner::Player) {
+    for (int i = 0; i < BattleEnemyCount(); ++i) targets.push_back(BattleEnemy(i));
+  } else if (CharaCommon* player = BattlePlayer()) {
+    targets.push_back(player);
+  }
+  canHit.assign(targets.size(), 1);
+  sinceHit.assign(targets.size(), 0);
+}
+
+void AttackObject::RebuildTargets() {
+  std::vector<uint8_t> keptBits = std::move(canHit);
+  std::vector<int> keptCounts = std::move(sinceHit);
+  BuildTargets();
+  const std::size_t kept = std::min(keptBits.size(), targets.size());
+  std::copy_n(keptBits.begin(), kept, canHit.begin());
+  std::copy_n(keptCounts.begin(), kept, sinceHit.begin());
+}
+
+void AttackObject::HitTarget(int i, int dmg, int attackerDir, int hitKind, int effectKind, CharaCommon* attacker) {
+  if (!canHit[i]) return;
+  targets[i]->TakeHit(dmg, attackerDir, hitKind, effectKind, attacker);
+  canHit[i] = 0;
+}
+
+void AttackObject::RearmTarget(int i, int frames) {
+  if (frames != 0 && sinceHit[i] == frames) {
+    canHit[i] = 1;
+    sinceHit[i] = 0;
+  }
+}
+
+void AttackObject::RearmAll(int frames) {
+  for (std::size_t i = 0; i < targets.size(); ++i) RearmTarget(static_cast<int>(i), frames);
+}
+
+bool AttackObject::Update() {
+  const auto update = StepsOfKind(kind).update;
+  if (update != nullptr && update(*this)) return true;
+  CommonTail();
+  return false;
+}
+
+bool AttackObject::UpdateInLounge() {
+  const auto update = StepsOfKind(kind).updateInLounge;
+  if (update != nullptr && update(*this)) return true;
+  CommonTail();
+  return false;
+}
+
+void AttackObject::Draw() {
+  if (const auto draw = StepsOfKind(kind).draw) draw(*this);
+}
+
+void AttackObject::CommonTail() {
+  for (std::size_t i = 0; i < canHit.size(); ++i) {
+    if (!canHit[i]) ++sinceHit[i];
+  }
+  TickStateTimer();
+  WorldToScreen(posX, posY, &screenX, &screenY);
+}
+
+void AttackObject::PlaySound() const {
+  if (sound != nullptr) Snd_Play(*sound, 1, 1);
+}
+
+void AttackObject::PlaySoundIfIdle() const {
+  if (sound != nullptr && !Snd_IsPlaying(*sound)) Snd_Play(*sound, 1, 1);
+}
+
+void AttackObject::LoopSoundIfIdle() const {
+  if (sound != nullptr && !Snd_IsPlaying(*sound)) Snd_Play(*sound, 3, 1);
+}
+
+void AttackObject::StopSound() const {
+  if (sound != nullptr) Snd_Stop(*sound);
+}
+
+void AttackObject::SetSoundVolume(int volume) const {
+  if (sound != nullptr) Snd_SetVolume(volume, *sound);
+}
+
+bool AttackObject::SoundPlaying() const { return sound != nullptr && Snd_IsPlaying(*sound) != 0; }
+
+void AttackObject::DrawCell(int c, int x, int y, double scale, int mirrored) const {
+  if (images != nullptr) Gfx_DrawRotated(x, y, scale, 0.0, images[c], 1, mirrored);
+}

@@ -1,0 +1,25 @@
+// Small steps several of the kinds 4 to 11 share on top of the enemy base.
+#pragma once
+
+#include "enemy/enemy.h"
+
+// ApplySetup without the player's perks: the kinds that never take them (no drop raise, no
+// cheaper drain, no faster guard wear).
+void ApplySetupWithoutPerks(Enemy& e, const EnemySetup& setup);
+
+// Whether (dx, dy) lies on diagonal `dir` within `halfBand` pixels vertically, as the aim
+// test judges it; never true straight above or below.
+bool OnDiagonalBand(int dir, float dx, float dy, float halfBand);
+
+// The first of the player's body points (truncated to whole pixels) within `reach` of the
+// enemy and on its facing diagonal within `halfBand`; false when none is.
+bool PlayerBodyInStrike(const Enemy& e, float reach, float halfBand);
+
+// Four collection marks around the enemy, one on each diagonal.
+void SpawnMarksAround(const Enemy& e);
+
+// Plays a repeating sound unless it is still playing, at full volume, with its fade (if it
+// has one) back at the start.
+void PlayIfIdle(int sound, int* fade = nullptr);
+// One frame of the eleven-frame fade of a sound whose state is over; `fade` counts 10 to 0.
+void FadeOut(int sound, int& fade);

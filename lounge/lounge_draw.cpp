@@ -1,0 +1,271 @@
+// What the lounge draws: the world in depth order, the status display, and the overlay of
+// the mode (fades, prompts, help, talk, the update machine's frame).
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "app/platform.h"
+#include "app/save.h"
+#include "battle/battle_hud.h"
+#include "chara/attack_manager.h"
+#include "chara/combat_resources.h"
+#include "event/dialogue_box.h"
+#include "lounge/scene_lounge.h"
+#include "scenes/fade_sheet.h"
+#include "world/area_mgr.h"
+
+namespace {
+
+constexpr int kDimAlpha = 100;
+
+struct MenuItem {
+  const char* text;
+  int y;
+  int boxTop;
+};
+constexpr MenuItem kPauseItems[3] = {{"CONTINUE", 155, 164}, {"CONFIG", 315, 324}, {"EXIT", 475, 484}};
+
+// The go-or-rest question, by mission state.
+struct Question {
+  const char* text;
+  int x, y;
+  bool large;  // font30 instead of font25
+};
+constexpr Question kGoToSite = {"回収地に向かいますか？", 490, 320, false};
+constexpr Question kIntercept = {"迎撃に向かいますか？", 500, 320, false};
+constexpr Question kGoToBase = {"敵の本拠地に向かいますか？", 460, 320, false};
+constexpr Question kForeboding = {"嫌な予感がする……", 520, 310, false};
+constexpr Question kRestAfterForeboding = {"休みますか？", 560, 340, false};
+constexpr Question kRest = {"休みますか？", 550, 320, true};
+
+struct HelpLine {
+  const char* text;
+  int y;
+};
+constexpr HelpLine kHelpLines[4] = {
+    {"移動　　　　　　・・・Ｗ,Ａ,Ｄ,Ｒ", 260},
+    {"回避　　　　　　・・・Ｅ", 350},
+    {"アクション、攻撃・・・Enter（対象に近づいて）", 440},
+    {"スキル　　　　　・・・Ｉ,Ｏ,Ｐ", 530},
+};
+struct KeyLetter {
+  const char* text;
+  int x, y;
+};
+constexpr KeyLetter kWalkKeys[4] = {{"W", 950, 240}, {"A", 950, 280}, {"D", 1040, 280}, {"R", 1040, 240}};
+constexpr int kHelpIdleCell = 0;
+constexpr int kHelpDodgeCell = 18;
+
+// Tabs sit at x -20; the chosen one slides out to x 0.
+constexpr int kTabY[3] = {0, 140, 280};
+constexpr int kStatusBoxY[4] = {-10, 90, 190, 290};
+constexpr int kBarLeftX = 65;
+constexpr int kBarRightX = 1215;
+
+unsigned White() { return Gfx_Color(255, 255, 255); }
+unsigned Black() { return Gfx_Color(0, 0, 0); }
+
+void DrawAtAlpha(int alpha, int x, int y, int image) {
+  Gfx_SetBlend(1, alpha);
+  Gfx_Draw(x, y, image, 1);
+  Gfx_SetBlend(0, 0);
+}
+
+// 0 up to 200 and back down once every 100 frames.
+int TabHighlightAlpha(int t) {
+  const int c = ((t % 100) + 100) % 100;
+  return c < 50 ? c * 200 / 50 : (100 - c) * 200 / 50;
+}
+
+// Sorts `order` by `keys` with the exchange sort of the battle's world draw: ascending,
+// and two equal keys keep their order.
+void ExchangeSort(std::vector<int>& keys, std::vector<int>& order) {
+  const size_t n = keys.size();
+  for (size_t i = 0; i < n; ++i) {
+    for (size_t j = i; j < n; ++j) {
+      if (keys[i] > keys[j]) {
+        std::swap(keys[i], keys[j]);
+        std::swap(order[i], order[j]);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void Scene_Lounge::draw() {
+  AreaMgr& area = AreaMgr::Instance();
+  area.DrawBack();
+  props.DrawBack();
+  DrawWorld();
+  area.DrawFront();
+  props.DrawFront();
+  AttackManager::Instance().DrawLayer(3);
+  BattleHud::Instance().Draw();
+
+  switch (mode) {
+    case LoungeMode::FadeIn:
+    case LoungeMode::FadeOut:
+    case LoungeMode::Leave: DrawBlackSheet(blackImage, fadeAlpha); break;
+    case LoungeMode::Prompt:
+      DrawBlackSheet(blackImage, kDimAlpha);
+      if (promptKind == PromptKind::Pause) {
+        DrawPausePrompt();
+      } else {
+        DrawGoOrRestPrompt();
+      }
+      break;
+    case LoungeMode::Help:
+      DrawBlackSheet(blackImage, kDimAlpha);
+      Gfx_Draw(0, 0, helpBodyImage, 1);
+      Gfx_Draw(0, 0, helpFrameImage, 1);
+      DrawHelpPage(255);
+      break;
+    case LoungeMode::Machine:
+      DrawBlackSheet(blackImage, kDimAlpha);
+      DrawMachine();
+      break;
+    case LoungeMode::Opening:
+      if (openKind == OpenKind::Help) {
+        DrawHelpOpening();
+      } else if (openTimer >= 0) {
+        DrawMachineOpening();
+      }
+      break;
+    case LoungeMode::Talk: DialogueBox::Instance().Draw(); break;
+    case LoungeMode::Roam: break;
+  }
+}
+
+void Scene_Lounge::DrawWorld() {
+  // Keys: the player first, then the crew in list order, then the attack objects.
+  AttackManager& attacks = AttackManager::Instance();
+  const int crew = static_cast<int>(characters.size());
+  const int objects = attacks.ObjectCount();
+  const int firstObject = 1 + crew;
+  std::vector<int> keys(firstObject + objects);
+  std::vector<int> order(keys.size());
+  keys[0] = static_cast<int>(player.posY);
+  for (int i = 0; i < crew; ++i) keys[1 + i] = characters[i]->y;
+  attacks.FillDepthKeys(keys.data(), firstObject);
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  ExchangeSort(keys, order);
+
+  for (int entry : order) {
+    if (entry >= firstObject) attacks.DrawEntry(entry - firstObject, 0);
+  }
+  if (player.barrierActive) {
+    const int* cells = player.barrierKind == 0 ? barrierCells : barrier2Cells;
+    Gfx_DrawRotated(player.screenX, player.screenY, 1.0, 0.0, cells[(player.barrierTimer / 3) % 3], 1);
+  }
+  for (int entry : order) {
+    if (entry == 0) {
+      player.Draw();
+    } else if (entry < firstObject) {
+      characters[entry - 1]->Draw();
+    } else {
+      attacks.DrawEntry(entry - firstObject, 1);
+    }
+  }
+  for (int entry : order) {
+    if (entry >= firstObject) attacks.DrawEntry(entry - firstObject, 2);
+  }
+}
+
+void Scene_Lounge::DrawPausePrompt() {
+  Gfx_Draw(0, 0, menuBarImage, 1);
+  for (int i = 0; i < 3; ++i) {
+    const MenuItem& item = kPauseItems[i];
+    Font_Draw(i == cursor ? 147 : 127, item.y, item.text, White(), font80, 0);
+  }
+  const MenuItem& chosen = kPauseItems[std::clamp(cursor, 0, 2)];
+  Gfx_DrawBox(66, chosen.boxTop, 95, chosen.boxTop + 71, White(), 1);
+}
+
+void Scene_Lounge::DrawGoOrRestPrompt() {
+  Gfx_DrawRotated(640, 360, 1.0, 0.0, messageFrameImage, 1);
+  const int32_t mission = Progress.missionNumber;
+  const auto say = [&](const Question& q) {
+    Font_Draw(q.x, q.y, q.text, Black(), q.large ? pageFonts.font30 : font25, 0);
+  };
+  if (Progress.missionDone == 0) {
+    say(mission < 17 ? kGoToSite : mission < 20 ? kIntercept : kGoToBase);
+  } else if (mission == 6 || mission == 15) {
+    say(kForeboding);
+    say(kRestAfterForeboding);
+  } else {
+    say(kRest);
+  }
+  Font_Draw(558, 370, "YES", Black(), pageFonts.font30, 0);
+  Font_Draw(682, 370, "NO", Black(), pageFonts.font30, 0);
+  Font_DrawDefault(cursor == 0 ? 528 : 658, 375, "■", Black());
+}
+
+void Scene_Lounge::DrawHelpPage(int alpha) {
+  Gfx_SetBlend(1, alpha);
+  Font_Draw(460, 80, "基本操作", White(), font80, 0);
+  for (const HelpLine& line : kHelpLines) Font_Draw(200, line.y, line.text, White(), pageFonts.font30, 0);
+  Gfx_DrawRotated(1000, 260, 1.0, 0.0, helpPlayerCells[kHelpIdleCell], 1);
+  for (const KeyLetter& key : kWalkKeys) Font_Draw(key.x, key.y, key.text, White(), pageFonts.font15, 0);
+  Gfx_DrawRotated(1000, 360, 1.0, 0.0, helpPlayerCells[kHelpDodgeCell], 1);
+  Gfx_SetBlend(0, 0);
+}
+
+void Scene_Lounge::DrawHelpOpening() {
+  const int t = openTimer;
+  DrawBlackSheet(blackImage, kDimAlpha);
+  DrawAtAlpha(t * 255 / 30, 0, 0, helpBodyImage);
+  if (t >= 30) {
+    // The frame opens sideways from the centre line over ten frames.
+    const int k = std::min(t - 30, 10);
+    Gfx_SetBlend(1, 200);
+    Gfx_DrawPart(640 - 64 * k, 0, 640 - 64 * k, 0, 128 * k, kScreenHeight, helpFrameImage, 1);
+    Gfx_SetBlend(0, 0);
+  }
+  if (t >= 40) DrawHelpPage((t - 40) * 255 / 10);
+}
+
+void Scene_Lounge::DrawMachineOpening() {
+  const int t = openTimer;
+  DrawBlackSheet(blackImage, kDimAlpha);
+  // The panel: a line growing from the centre, then opening upwards and downwards.
+  if (t >= 20) {
+    Gfx_SetBlend(1, 200);
+    if (t < 30) {
+      const int w = kScreenWidth * (t - 19) / 10;
+      Gfx_DrawPart(640 - w / 2, 358, 640 - w / 2, 358, w, 4, machineBaseImage, 1);
+    } else {
+      const int h = std::max(4, kScreenHeight * std::min(t - 29, 10) / 10);
+      Gfx_DrawPart(0, 360 - h / 2, 0, 360 - h / 2, kScreenWidth, h, machineBaseImage, 1);
+    }
+    Gfx_SetBlend(0, 0);
+  }
+  // The side bars slide in during the first 20 frames.
+  const double slide = t < 20 ? 50.0 * std::sin(t * std::numbers::pi / 40.0) : 50.0;
+  const int offset = static_cast<int>(50.0 - slide);
+  Gfx_DrawRotated(kBarLeftX - offset, 360, 1.0, 0.0, machineBarImage, 1);
+  Gfx_DrawRotated(kBarRightX + offset, 360, 1.0, 0.0, machineBarImage, 1, 1);
+  // The frame lines blink in, then stay.
+  if (t >= 50 || (t >= 40 && ((t - 40) / 2) % 2 == 0)) DrawAtAlpha(200, 0, 0, machineMainImage);
+  if (t >= 50) {
+    const int a = (t - 50) * 255 / 10;
+    DrawAtAlpha(a, 0, 0, machineDispImage);
+    for (int tab = 0; tab < 3; ++tab) DrawAtAlpha(a, tab == MachineTab::Status ? 0 : -20, kTabY[tab], machineTabImages[tab]);
+    for (int y : kStatusBoxY) DrawAtAlpha(a, 20, y, pageImages.statusTextbox);
+  }
+}
+
+void Scene_Lounge::DrawMachine() {
+  DrawAtAlpha(200, 0, 0, machineBaseImage);
+  Gfx_DrawRotated(kBarLeftX, 360, 1.0, 0.0, machineBarImage, 1);
+  Gfx_DrawRotated(kBarRightX, 360, 1.0, 0.0, machineBarImage, 1, 1);
+  DrawAtAlpha(200, 0, 0, machineMainImage);
+  Gfx_Draw(0, 0, machineDispImage, 1);
+  for (int tab = 0; tab < 3; ++tab) Gfx_Draw(tab == machineTab ? 0 : -20, kTabY[tab], machineTabImages[tab], 1);
+  DrawAtAlpha(machineDepth == 0 ? TabHighlightAlpha(openTimer) : 200, 0, kTabY[machineTab], machineTabHighlightImage);
+  Font_Draw(110, 560, "マグセル", White(), pageFonts.font20, 0);
+  DrawMagcellCount(pageFonts.font30);
+  const MachineFrame frame = MachineView();
+  upgradeMenu.Draw(frame);
+}
