@@ -2,6 +2,7 @@
 // so that a player can read it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -65,6 +66,17 @@ CellStats Stats(const Picture& p, const Entry& e, int cell) {
   if (weight > 0) s.cx /= weight, s.cy /= weight;
   s.asymmetry /= double(e.cellW) * e.cellH;
   return s;
+}
+
+// Mean difference per channel (0..255) between two cells of a sheet.
+double CellDifference(const Picture& p, const Entry& e, int a, int b) {
+  const int ax = (a % e.columns) * e.cellW, ay = (a / e.columns) * e.cellH;
+  const int bx = (b % e.columns) * e.cellW, by = (b / e.columns) * e.cellH;
+  double sum = 0;
+  for (int y = 0; y < e.cellH; ++y)
+    for (int x = 0; x < e.cellW; ++x)
+      for (int k = 0; k < 4; ++k) sum += std::abs(int(p.At(ax + x, ay + y)[k]) - int(p.At(bx + x, by + y)[k]));
+  return sum / (4.0 * e.cellW * e.cellH);
 }
 
 TEST_F(AssetPack, EveryEntryLoadsAtItsCatalogueSize) {
@@ -248,6 +260,57 @@ TEST_F(AssetPack, EnemyKindsAndItemsDifferInColour) {
         const double d = std::hypot(c[i].meanR - c[j].meanR, c[i].meanG - c[j].meanG, c[i].meanB - c[j].meanB);
         EXPECT_GT(d, 0.06) << group[i] << " and " << group[j] << " look alike";
       }
+  }
+}
+
+// Every attack-object kind's sheet has a look of its own (colour or size of what is drawn),
+// and its animation changes from cell to cell rather than repeating one picture.
+TEST_F(AssetPack, AttackObjectSheetsDifferByKindAndMove) {
+  std::vector<std::string> paths = {
+      "Images/Character/Enemy1_Attack.png", "Images/Character/Enemy2_Attack.png",
+      "Images/Character/Player_VUD_5.png",  "Images/Character/Player_VUD_1.png",
+      "Images/Character/Player_VUD_2.png",  "Images/Character/Player_VUD_8.png"};
+  for (int kind : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 18, 19}) {
+    paths.push_back("Images/Effects/EnemyAttack" + std::to_string(kind) + ".png");
+  }
+  struct Look {
+    CellStats stats;
+    int cellW;
+  };
+  std::vector<Look> looks;
+  for (const std::string& path : paths) {
+    const Entry* e = Find(path);
+    ASSERT_NE(e, nullptr) << path;
+    const Picture p = Load(path.c_str());
+    ASSERT_EQ(p.w, e->Width()) << path;
+    ASSERT_EQ(p.h, e->Height()) << path;
+    // the mean over the sheet's cells, so a kind is judged by its whole animation
+    CellStats mean;
+    int changes = 0;
+    for (int cell = 0; cell < e->cells; ++cell) {
+      const CellStats c = Stats(p, *e, cell);
+      // the beam's sheet leaves a gap between its three runs of cells
+      const bool gap = path.ends_with("EnemyAttack19.png") && (cell == 11 || cell == 23);
+      EXPECT_TRUE(gap || c.visible > 0) << path << " cell " << cell << " is empty";
+      mean.visible += c.visible;
+      mean.meanR += c.meanR / e->cells;
+      mean.meanG += c.meanG / e->cells;
+      mean.meanB += c.meanB / e->cells;
+      if (cell > 0 && CellDifference(p, *e, cell - 1, cell) > 0.1) ++changes;
+    }
+    mean.visible /= e->cells;
+    EXPECT_GE(changes, e->cells / 2) << path << " hardly changes from cell to cell";
+    looks.push_back({mean, e->cellW});
+  }
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    for (std::size_t j = i + 1; j < looks.size(); ++j) {
+      const CellStats& a = looks[i].stats;
+      const CellStats& b = looks[j].stats;
+      const double colour = std::hypot(a.meanR - b.meanR, a.meanG - b.meanG, a.meanB - b.meanB);
+      const double size = std::abs(a.visible - b.visible) / double(std::max({a.visible, b.visible, 1}));
+      EXPECT_TRUE(colour > 0.06 || size > 0.25 || looks[i].cellW != looks[j].cellW)
+          << paths[i] << " and " << paths[j] << " look alike";
+    }
   }
 }
 

@@ -317,7 +317,7 @@ inline constexpr auto kCatalogue = std::to_array<Entry>({
     Sheet("Images/Effects/EnemyAttack8.png", 5, 5, 1, 128, 128, Look::EnemyAttack, 8, "warp blast ring"),
     Sheet("Images/Effects/EnemyAttack9.png", 3, 3, 1, 64, 64, Look::EnemyAttack, 9, "wandering hazard"),
     Sheet("Images/Effects/EnemyAttack10.png", 7, 7, 1, 256, 256, Look::EnemyAttack, 10, "ring blast"),
-    Sheet("Images/Effects/EnemyAttack11.png", 3, 3, 1, 64, 64, Look::EnemyAttack, 11, "wave"),
+    Sheet("Images/Effects/EnemyAttack11.png", 3, 3, 1, 64, 64, Look::EnemyAttack, 11, "fire wave, orange"),
     Sheet("Images/Effects/EnemyAttack12.png", 11, 6, 2, 64, 64, Look::EnemyAttack, 12,
           "called strike: target 0-5, impact 6-10"),
     Sheet("Images/Effects/EnemyAttack13.png", 11, 6, 2, 64, 64, Look::EnemyAttack, 13, "rain drop and splash"),

@@ -323,8 +323,9 @@ void EnemyAttack(const Entry& e, Canvas& c) {
           c.Circle(cx + std::cos(a) * 12, cy + std::sin(a) * 12, 5, Hex(0xffc0d0));
         }
         break;
-      case 11:
-        c.Ring(cx, cy + 8, 24 + i * 2.f, 12 + i * 1.f, 5, Hex(0xd080ff, 0.9f));
+      case 11:  // a fire wave: an orange crest with a yellow inner edge
+        c.Ring(cx, cy + 8, 24 + i * 2.f, 12 + i * 1.f, 5, Hex(0xff6a20, 0.9f));
+        c.Ring(cx, cy + 8, 20 + i * 2.f, 10 + i * 1.f, 2, Hex(0xffe060, 0.9f));
         break;
       case 12:
         if (i < 6) {
