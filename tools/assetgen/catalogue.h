@@ -423,6 +423,21 @@ inline constexpr auto kCatalogue = std::to_array<Entry>({
     Snd("Sounds/SE/SE_enemy11_loop.ogg", Look::SoundEffect, SeBossLoop, "kind 11 engine loop"),
     Snd("Sounds/SE/SE_enemy11_charge.ogg", Look::SoundEffect, SeCharge, "kind 11 orb charge"),
     Snd("Sounds/SE/SE_enemy11_release.ogg", Look::SoundEffect, SeRelease, "kind 11 release"),
+    // sounds of the attack-object kinds whose spawners bring none, by kind number
+    Snd("Sounds/SE/SE_attack3.ogg", Look::SoundEffect, SeFireLoop, "summoned flame burning"),
+    Snd("Sounds/SE/SE_attack4.ogg", Look::SoundEffect, SeMiniFire, "shot fired"),
+    Snd("Sounds/SE/SE_attack5.ogg", Look::SoundEffect, SeBlast, "red bomb set"),
+    Snd("Sounds/SE/SE_attack6.ogg", Look::SoundEffect, SeImpact, "orange bomb set"),
+    Snd("Sounds/SE/SE_attack7.ogg", Look::SoundEffect, SeHitLight, "storm bolt"),
+    Snd("Sounds/SE/SE_attack8.ogg", Look::SoundEffect, SeAppear, "warp blast"),
+    Snd("Sounds/SE/SE_attack9.ogg", Look::SoundEffect, SeSmog, "wandering hazard hiss"),
+    Snd("Sounds/SE/SE_attack10.ogg", Look::SoundEffect, SeRelease, "ring blast"),
+    Snd("Sounds/SE/SE_attack12.ogg", Look::SoundEffect, SeStrikeLow, "called strike"),
+    Snd("Sounds/SE/SE_attack13.ogg", Look::SoundEffect, SeCharge, "rain drop"),
+    Snd("Sounds/SE/SE_attack14.ogg", Look::SoundEffect, SeHeal, "heal for every enemy"),
+    Snd("Sounds/SE/SE_attack16.ogg", Look::SoundEffect, SeCurse, "drain strike"),
+    Snd("Sounds/SE/SE_attack18.ogg", Look::SoundEffect, SeStomp, "roller rumble"),
+    Snd("Sounds/SE/SE_attack19.ogg", Look::SoundEffect, SeHum, "beam hum"),
 });
 
 }  // namespace assetpack

@@ -1,0 +1,121 @@
+#include <string>
+#include <vector>
+
+#include "chara/attack_manager.h"
+#include "platform/headless/headless.h"
+#include "tests/chara/attack_fixture.h"
+
+namespace {
+
+using AttackManagerTest = AttackTest;
+
+// Shadows end on their 15th frame: one set to that frame goes in this pass.
+constexpr int kShadowEnd = 15;
+
+TEST_F(AttackManagerTest, RemovalDuringAPassNeverHoldsBackTheNextObject) {
+  // 'x' ends in this pass, '.' lives on.
+  for (const std::string pattern : {"x..", ".x.", "..x", "xx.", ".xx", "x.x", "xxx", "x"}) {
+    SCOPED_TRACE(pattern);
+    AttackManager::Destroy();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+      AttackObject& o = SpawnPlayerObject(AttackKind::ShadowB, 0, 0, static_cast<int>(i));
+      o.lifeFrames = pattern[i] == 'x' ? kShadowEnd : 0;
+      // The same pattern in the enemies' list: fire bursts end on frame 12, far from the player.
+      AttackObject& e = SpawnEnemyObject(0, 5000, 5000, static_cast<int>(i));
+      e.lifeFrames = pattern[i] == 'x' ? 12 : 0;
+    }
+    Run(1);
+    std::vector<int> expected;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+      if (pattern[i] == '.') expected.push_back(static_cast<int>(i));
+    }
+    for (auto* list : {&PlayerObjects(), &EnemyObjects()}) {
+      std::vector<int> kept;
+      for (const auto& o : *list) {
+        kept.push_back(o->damage);
+        EXPECT_EQ(o->lifeFrames, 1) << "object " << o->damage << " moved once";
+      }
+      EXPECT_EQ(kept, expected);
+    }
+  }
+}
+
+TEST_F(AttackManagerTest, RebuildingTargetsKeepsEachBitByPosition) {
+  struct Case {
+    int before;        // enemies when the object was spawned
+    int after;         // enemies after the rebuild
+    int disarmed;      // the entry hit before the rebuild
+    std::vector<uint8_t> bits;
+    std::vector<int> counts;
+  };
+  const Case cases[] = {
+      {2, 3, 1, {1, 0, 1}, {0, 4, 0}},  // a wave arrives: the newcomer is armed
+      {3, 2, 0, {0, 1}, {4, 0}},        // one falls: the first entries stay as they were
+      {1, 1, 0, {0}, {4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.before << " -> " << c.after);
+    AttackManager::Destroy();
+    enemies.clear();
+    BattleEnemies.clear();
+    for (int i = 0; i < c.before; ++i) AddEnemy(3000.0f + 100.0f * i, 3000.0f);
+    AttackObject& o = SpawnPlayerObject(AttackKind::DamageFloor, 0, 0);
+    o.canHit[c.disarmed] = 0;
+    o.sinceHit[c.disarmed] = 4;
+    enemies.resize(c.after < c.before ? c.after : c.before);
+    BattleEnemies.resize(enemies.size());
+    while (static_cast<int>(BattleEnemies.size()) < c.after) AddEnemy(4000.0f, 3000.0f);
+    AttackManager::Instance().RebuildAllTargets();
+    ASSERT_EQ(o.targets.size(), static_cast<std::size_t>(c.after));
+    EXPECT_EQ(o.targets.back(), BattleEnemies.back());
+    EXPECT_EQ(o.canHit, c.bits);
+    EXPECT_EQ(o.sinceHit, c.counts);
+  }
+}
+
+TEST_F(AttackManagerTest, EnemyObjectsAimAtThePlayerAlone) {
+  AddEnemy(100, 100);
+  AttackObject& o = SpawnEnemyObject(0, 0, 0);
+  ASSERT_EQ(o.targets.size(), 1u);
+  EXPECT_EQ(o.targets[0], &player);
+  EXPECT_EQ(o.canHit, std::vector<uint8_t>{1});
+}
+
+TEST_F(AttackManagerTest, KindsStartOnTheirDrawLayer) {
+  const int layers[][2] = {{0, 1},  {1, 2},  {2, 3},  {3, 0},  {4, 1},  {5, 0},  {9, 0},  {10, 0},
+                           {11, 1}, {12, 0}, {13, 0}, {14, 2}, {15, 1}, {16, 1}, {18, 1}, {19, 2},
+                           {20, 1}, {22, 1}, {23, 1}, {24, 1}, {25, 0}, {30, 1}, {34, 0}};
+  for (const auto& [kind, layer] : layers) EXPECT_EQ(InitialDrawLayer(kind), layer) << "kind " << kind;
+}
+
+TEST_F(AttackManagerTest, DepthKeysAndDrawPassesNumberThePlayersObjectsFirst) {
+  AttackObject& enemyShot = SpawnEnemyObject(4, 100, 300.7f);
+  AttackObject& arrow = SpawnPlayerObject(AttackKind::Arrow, 100, 200.9f);
+  AttackManager& m = AttackManager::Instance();
+  ASSERT_EQ(m.ObjectCount(), 2);
+  int keys[3] = {-1, -1, -1};
+  m.FillDepthKeys(keys, 1);
+  EXPECT_EQ(keys[1], 200);
+  EXPECT_EQ(keys[2], 300);
+  EXPECT_EQ(&m.ObjectAt(0), &arrow);
+  EXPECT_EQ(&m.ObjectAt(1), &enemyShot);
+
+  Run(1);
+  headless::ClearCalls();
+  m.DrawEntry(0, 0);  // the arrow sits on layer 1
+  EXPECT_EQ(DrawsOf("Images/Character/Player_VUD_1.png"), 0);
+  m.DrawEntry(0, 1);
+  EXPECT_EQ(DrawsOf("Images/Character/Player_VUD_1.png"), 1);
+  m.DrawLayer(1);
+  EXPECT_EQ(DrawsOf("Images/Effects/EnemyAttack4.png"), 1) << "an enemy shot brings the pack's own picture";
+}
+
+TEST_F(AttackManagerTest, DestroyEndsEveryObjectAndTheNextUseStartsEmpty) {
+  SpawnPlayerObject(AttackKind::Arrow, 0, 0);
+  SpawnEnemyObject(3, 0, 0);
+  AttackManager::Destroy();
+  EXPECT_EQ(AttackManager::Instance().ObjectCount(), 0);
+  EXPECT_EQ(AttackManager::Instance().seArrow, -1);
+}
+
+}  // namespace
