@@ -369,8 +369,9 @@ void EnemyExtras(Canvas& c, int kind, int i, const Style& s, float cx, float fee
   if ((kind == 8 || kind == 10) && i >= 8 && i < 20) {
     // bomb call: a glowing charge held over the head
     const float t = float((i - 8) % 6) / 5.f;
-    c.Glow(cx, top - 4, 6 + 6 * t, 6 + 6 * t, s.accent, true);
-    c.Circle(cx, top - 4, 2.5f + 2.f * t, kWhite);
+    c.Line(cx + 6, top + 22, cx + 14, top + 12, 3, s.body.Scale(0.7f));
+    c.Glow(cx + 15, top + 9, 7 + 5 * t, 7 + 5 * t, Hex(0xff9030), true);
+    c.Circle(cx + 15, top + 9, 3.f + 2.f * t, Hex(0xffe0a0));
   }
 }
 
