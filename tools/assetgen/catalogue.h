@@ -68,6 +68,7 @@ enum Se : int {
   SeGate, SeReturnOut, SeDash, SeCue, SeVanish, SeAppear, SeStorm, SeHeavyStep, SeAura, SeBlast,
   SeHum, SeWave, SeSoldier, SeLoopA, SeLoopB, SeRain, SeHeal, SeBossLoop, SeCharge, SeRelease,
   SeSoldier2,
+  SeCleave,  // kind 6's heavy blow, lower and longer than the player's swing
 };
 
 // Enemy sheet variants: the kind number 0..11, plus the attack sheet of kind 0.
@@ -411,7 +412,7 @@ inline constexpr auto kCatalogue = std::to_array<Entry>({
     Snd("Sounds/SE/SE_enemy6_walk.ogg", Look::SoundEffect, SeHeavyStep, "kind 6 walk loop"),
     Snd("Sounds/SE/SE_enemy6_aura.ogg", Look::SoundEffect, SeAura, "kind 6 aura"),
     Snd("Sounds/SE/SE_enemy6_blast.ogg", Look::SoundEffect, SeBlast, "kind 6 blast"),
-    Snd("Sounds/SE/SE_enemy6_strike.ogg", Look::SoundEffect, SeSwing, "kind 6 strike"),
+    Snd("Sounds/SE/SE_enemy6_strike.ogg", Look::SoundEffect, SeCleave, "kind 6 strike"),
     Snd("Sounds/SE/SE_enemy7_hum.ogg", Look::SoundEffect, SeHum, "kind 7 hum"),
     Snd("Sounds/SE/SE_enemy7_wave.ogg", Look::SoundEffect, SeWave, "kind 7 wave"),
     Snd("Sounds/SE/SE_enemy8_attack.ogg", Look::SoundEffect, SeSoldier, "kind 8 attack"),

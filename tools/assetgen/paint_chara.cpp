@@ -334,7 +334,7 @@ Style EnemyStyle(int kind) {
     case 3: return {Shape::Dasher, Hex(0xff8a20), Hex(0xfff0a0), Hex(0xffb060), 42};
     case 4: return {Shape::Caster, Hex(0x20a8a0), Hex(0x9ffff0), Hex(0xc0e8e0), 84};
     case 5: return {Shape::Jelly, Hex(0xf0e080), Hex(0xfff8c0), Hex(0xf0e080), 80};
-    case 6: return {Shape::Brute, Hex(0xa01830), Hex(0xff9090), Hex(0x601020), 92, true};
+    case 6: return {Shape::Brute, Hex(0xa01830), Hex(0xff9090), Hex(0x601020), 80, true};
     case 7: return {Shape::Crystal, Hex(0x8a3ae0), Hex(0xffb0ff), Hex(0x8a3ae0), 150};
     case 8: return {Shape::Soldier, Hex(0x40a040), Hex(0xb0ff80), Hex(0xe8d0b0), 46};
     case 9: return {Shape::Crawler, Hex(0x8a5a30), Hex(0xffc080), Hex(0x6a4020), 70};
@@ -383,8 +383,8 @@ Pose EnemyPose(int kind, int i) {
     case 4:
       if (in(0, 3)) return pose(Act::Idle, false, 0, 3, i);
       if (in(3, 3)) return pose(Act::Idle, true, 3, 3, i);
-      if (in(6, 5)) return pose(Act::Vanish, false, 6, 5, i);
-      return pose(Act::Cast, i >= 12, i >= 12 ? 12 : 11, 2, i);
+      if (in(6, 4)) return pose(Act::Vanish, false, 6, 4, i);
+      return pose(Act::Cast, i >= 12, i >= 12 ? 12 : 10, 2, i);  // the storm
     case 5:
       if (in(0, 2)) return pose(Act::Idle, false, 0, 2, i);
       if (in(2, 4)) return pose(Act::Idle, true, 2, 2, i);
@@ -429,14 +429,48 @@ Pose EnemyPose(int kind, int i) {
   }
 }
 
+// Marks of the later kinds' special states on top of the figure, so each reads at a glance.
+void EnemyExtras(Canvas& c, int kind, int i, const Style& s, float cx, float feet) {
+  const float top = feet - s.size;
+  if (kind == 4 && i >= 10) {
+    // storm: arms up under a crackling cloud
+    c.Ellipse(cx, top - 6, 34, 10, Hex(0x305060, 0.9f));
+    for (int k = -1; k <= 1; ++k) {
+      const float x = cx + k * 20.f + ((i + k) % 2) * 4.f;
+      c.Line(x, top - 2, x - 6, top + 10, 3, Hex(0xe8ffff));
+      c.Line(x - 6, top + 10, x + 4, top + 14, 3, Hex(0xe8ffff));
+      c.Line(x + 4, top + 14, x - 4, top + 28, 3, Hex(0xe8ffff));
+    }
+  }
+  if (kind == 7) {
+    if (i >= 18) {
+      // phases B: shut inside a shell of light, every side guarded
+      c.Ring(cx, feet - s.size * 0.5f, s.size * 0.42f, s.size * 0.55f, 5, Hex(0xfff0ff, 0.9f));
+      c.Ring(cx, feet - s.size * 0.5f, s.size * 0.36f, s.size * 0.49f, 2, Hex(0xff80ff, 0.8f));
+    } else {
+      // phases A: open, humming rings on the ground
+      const float r = 30.f + (i % 4) * 10.f;
+      c.Ring(cx, feet - 4, r, r * 0.4f, 3, s.accent.Alpha(1.f - (i % 4) * 0.2f));
+    }
+  }
+  if ((kind == 8 || kind == 10) && i >= 8 && i < 20) {
+    // bomb call: a glowing charge held over the head
+    const float t = float((i - 8) % 6) / 5.f;
+    c.Line(cx + 6, top + 22, cx + 14, top + 12, 3, s.body.Scale(0.7f));
+    c.Glow(cx + 15, top + 9, 7 + 5 * t, 7 + 5 * t, Hex(0xff9030), true);
+    c.Circle(cx + 15, top + 9, 3.f + 2.f * t, Hex(0xffe0a0));
+  }
+}
+
 void Enemy(const Entry& e, Canvas& c) {
   const int kind = e.variant == kEnemy0Attack ? 0 : e.variant;
   Style s = EnemyStyle(kind);
   EachCell(e, c, [&](int i) {
     Pose p = EnemyPose(e.variant, i);
     // feet sit below the cell centre, which the game puts footOffset above the position
-    const float feet = e.variant == kEnemy0Attack ? 64 + 22.f : e.cellH * 0.5f + s.size * 0.4f;
-    Figure(c, e.cellW / 2.f, std::min(feet, e.cellH - 4.f), s, p);
+    const float feet = std::min(e.variant == kEnemy0Attack ? 64 + 22.f : e.cellH * 0.5f + s.size * 0.4f, e.cellH - 4.f);
+    Figure(c, e.cellW / 2.f, feet, s, p);
+    if (e.variant != kEnemy0Attack) EnemyExtras(c, kind, i, s, e.cellW / 2.f, feet);
   });
 }
 
