@@ -22,6 +22,7 @@
 #include "enemy/enemy8.h"
 #include "enemy/enemy9.h"
 #include "tests/battle/scene_battle_fixture.h"
+#include "world/area_mgr.h"
 
 namespace {
 
@@ -245,6 +246,7 @@ class WaveSpawnTest : public BattleTest, public ::testing::WithParamInterface<De
       const Spawned id = Identify(e);
       const Expected got{wave, id.kind, static_cast<int>(e.posX), static_cast<int>(e.posY), e.direction, id.parameter};
       EXPECT_EQ(got, wanted[i]) << "wave " << wave << " enemy " << i;
+      EXPECT_FALSE(AreaMgr::Instance().IsBlocked(e.posX, e.posY)) << "wave " << wave << " enemy " << i << " off the floor";
     }
   }
 };
