@@ -23,14 +23,8 @@ constexpr int kDrainAmount = 250;
 constexpr int kDrainEnd = 200;
 constexpr int kBeamEnd = 200;
 
-struct Point {
-  float dx;
-  float dy;
-};
-// The rollers start on the four diagonals around the boss, numbered as the directions.
-constexpr Point kRollerStarts[4] = {{-60.0f, -30.0f}, {-60.0f, 30.0f}, {60.0f, 30.0f}, {60.0f, -30.0f}};
 // Where the beam starts for each facing.
-constexpr Point kBeamStarts[4] = {{-84.0f, -40.0f}, {-64.0f, 20.0f}, {64.0f, 20.0f}, {84.0f, -60.0f}};
+constexpr WorldOffset kBeamStarts[4] = {{-84.0f, -40.0f}, {-64.0f, 20.0f}, {64.0f, 20.0f}, {84.0f, -60.0f}};
 
 // The ring of charge orbs: one more every 5 frames, from the upper left round the bottom
 // to the upper right; the first two stand behind the body.
@@ -91,15 +85,16 @@ void Enemy11::DrainFrame() {
 void Enemy11::ReleaseRollers() {
   const AreaMgr& area = AreaMgr::Instance();
   for (int n = 0; n < 4; ++n) {
-    const float x = posX + kRollerStarts[n].dx;
-    const float y = posY + kRollerStarts[n].dy;
+    // The rollers start on the four diagonals around the boss, numbered as the directions.
+    const float x = posX + kDiagonalReach[n].dx;
+    const float y = posY + kDiagonalReach[n].dy;
     if (!area.IsBlocked(x, y)) SpawnAttack(18, x, y, 50, n, nullptr, nullptr);
   }
 }
 
 void Enemy11::FireBeam() {
   if (direction < 0 || direction > 3) return;
-  const Point& p = kBeamStarts[direction];
+  const WorldOffset& p = kBeamStarts[direction];
   SpawnAttack(19, posX + p.dx, posY + p.dy, 30, direction, nullptr, nullptr);
 }
 

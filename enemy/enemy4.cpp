@@ -2,6 +2,7 @@
 
 #include "app/platform.h"
 #include "battle/drop_mgr.h"
+#include "enemy/enemy_kit.h"
 #include "enemy/enemy_search.h"
 #include "enemy/enemy_sheets.h"
 #include "world/area_mgr.h"
@@ -33,13 +34,6 @@ constexpr float kStrikeSpacingSq = 60.0f * 60.0f;
 constexpr int kCollectPeriod = 70;
 constexpr int kCollectHeal = 20;
 
-struct Offset {
-  float dx;
-  float dy;
-};
-// The collection mark, ahead of the enemy on its facing diagonal.
-constexpr Offset kAhead[4] = {{-60.0f, -30.0f}, {-60.0f, 30.0f}, {60.0f, 30.0f}, {60.0f, -30.0f}};
-
 constexpr AnimRow kIdleAnim = {10, 3, 0, 3};
 constexpr AnimRow kVanishAnim = {3, 4, 6, 6};
 constexpr AnimRow kStormAnim = {3, 2, 10, 12};
@@ -70,8 +64,9 @@ void Enemy4::ChooseStormOrCollect() {
 void Enemy4::StormVolley() {
   float xs[kVolleySize];
   float ys[kVolleySize];
-  xs[0] = targetX != nullptr ? *targetX : posX;
-  ys[0] = targetY != nullptr ? *targetY : posY;
+  const WorldPoint p = PlayerPosition(*this);
+  xs[0] = p.x;
+  ys[0] = p.y;
   PickSpacedPoints(xs, ys, kVolleySize, kStrikeSpacingSq);
   for (int n = 0; n < kVolleySize; ++n) SpawnAttack(7, xs[n], ys[n], 50, 0, nullptr, nullptr);
 }
@@ -80,7 +75,9 @@ void Enemy4::CollectFrame() {
   stateTimer %= kCollectPeriod;
   const int t = stateTimer;
   if (t == 0 && direction >= 0 && direction <= 3) {
-    DropMgr::Instance().SpawnCollectMark(posX + kAhead[direction].dx, posY + kAhead[direction].dy);
+    // The mark stands ahead of it, on its facing diagonal.
+    const WorldOffset& ahead = kDiagonalReach[direction];
+    DropMgr::Instance().SpawnCollectMark(posX + ahead.dx, posY + ahead.dy);
   }
   if (t == kCollectPeriod - 1) {
     DropMgr::Instance().DrainMagcells(cellDrain);

@@ -79,7 +79,9 @@ void Enemy6::StrikeCheck(float reachSq, int onSeven) {
   if (toPlayerDistSq > reachSq || stateTimer <= 50) return;
   if (!OnDiagonalBand(direction, toPlayerX, toPlayerY, kStrikeBand)) return;
   const int r = Sys_Random(6);
-  // Each blow opens armed, whatever an aura before it left in the flag.
+  // Each blow opens armed. An aura ends with the flag set (its touch re-arms every 30
+  // frames, the last time on its final frame), and the flag's two uses have nothing to do
+  // with each other: left alone, the first window after an aura could never hit.
   if (r != 6) hitFlag = false;
   SetState(r <= 2 ? int{Enemy6State::Heavy} : (r <= 5 ? int{Enemy6State::Triple} : onSeven));
 }

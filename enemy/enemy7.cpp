@@ -4,6 +4,7 @@
 
 #include "app/platform.h"
 #include "chara/player.h"
+#include "enemy/enemy_kit.h"
 #include "enemy/enemy_sheets.h"
 
 namespace {
@@ -43,9 +44,8 @@ void Enemy7::FireWave(int dir) {
 }
 
 void Enemy7::CallStrike() {
-  const float x = targetX != nullptr ? *targetX : posX;
-  const float y = targetY != nullptr ? *targetY : posY;
-  SpawnAttack(12, x, y, 80, 0, nullptr, nullptr);
+  const WorldPoint p = PlayerPosition(*this);
+  SpawnAttack(12, p.x, p.y, 80, 0, nullptr, nullptr);
 }
 
 void Enemy7::StrikeEvery(int period) {

@@ -93,9 +93,8 @@ void Soldier::Update() {
       break;
     case SoldierState::Bomb:
       if (t == 0) {
-        const float x = targetX != nullptr ? *targetX : posX;
-        const float y = targetY != nullptr ? *targetY : posY;
-        SpawnAttack(traits.bombKind, x, y, 80, 0, nullptr, nullptr);
+        const WorldPoint p = PlayerPosition(*this);
+        SpawnAttack(traits.bombKind, p.x, p.y, 80, 0, nullptr, nullptr);
       }
       if (t == 30) {
         bombTimer = -1;

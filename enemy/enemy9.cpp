@@ -105,8 +105,9 @@ void Enemy9::Update() {
       break;
     case Enemy9State::RainFar:
       if (t == kRainAim) {
-        aimX = targetX != nullptr ? *targetX : posX;
-        aimY = targetY != nullptr ? *targetY : posY;
+        const WorldPoint p = PlayerPosition(*this);
+        aimX = p.x;
+        aimY = p.y;
       }
       RainDrops(aimX, aimY);
       if (t == kRainEnd) Stun(100);

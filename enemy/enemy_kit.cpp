@@ -9,12 +9,6 @@ namespace {
 
 constexpr int kFullFade = 10;
 
-struct Offset {
-  float dx;
-  float dy;
-};
-constexpr Offset kAround[4] = {{-60.0f, -30.0f}, {-60.0f, 30.0f}, {60.0f, 30.0f}, {60.0f, -30.0f}};
-
 }  // namespace
 
 void ApplySetupWithoutPerks(Enemy& e, const EnemySetup& setup) {
@@ -55,7 +49,12 @@ bool PlayerBodyInStrike(const Enemy& e, float reach, float halfBand) {
 }
 
 void SpawnMarksAround(const Enemy& e) {
-  for (const Offset& o : kAround) DropMgr::Instance().SpawnCollectMark(e.posX + o.dx, e.posY + o.dy);
+  for (const WorldOffset& o : kDiagonalReach) DropMgr::Instance().SpawnCollectMark(e.posX + o.dx, e.posY + o.dy);
+}
+
+WorldPoint PlayerPosition(const Enemy& e) {
+  if (e.targetX == nullptr || e.targetY == nullptr) return {e.posX, e.posY};
+  return {*e.targetX, *e.targetY};
 }
 
 void PlayIfIdle(int sound, int* fade) {

@@ -102,6 +102,22 @@ constexpr Cut kCuts[] = {
     {"Images/Lounge/Lounge_UpdateMachine.png", 12, 6, 2, 512, 512},
     {"Images/Lounge/Lounge_RestGate.png", 10, 6, 2, 512, 512},
     {"Images/Lounge/Lounge_Vode_rest.png", 12, 6, 2, 128, 128},
+    // the attack objects' own sheets, cut by kind
+    {"Images/Effects/EnemyAttack3.png", 15, 6, 3, 128, 128},
+    {"Images/Effects/EnemyAttack4.png", 4, 4, 1, 64, 64},
+    {"Images/Effects/EnemyAttack5.png", 17, 6, 3, 128, 128},
+    {"Images/Effects/EnemyAttack6.png", 17, 6, 3, 128, 128},
+    {"Images/Effects/EnemyAttack7.png", 6, 6, 1, 64, 64},
+    {"Images/Effects/EnemyAttack8.png", 5, 5, 1, 128, 128},
+    {"Images/Effects/EnemyAttack9.png", 3, 3, 1, 64, 64},
+    {"Images/Effects/EnemyAttack10.png", 7, 7, 1, 256, 256},
+    {"Images/Effects/EnemyAttack11.png", 3, 3, 1, 64, 64},
+    {"Images/Effects/EnemyAttack12.png", 11, 6, 2, 64, 64},
+    {"Images/Effects/EnemyAttack13.png", 11, 6, 2, 64, 64},
+    {"Images/Effects/EnemyAttack14.png", 5, 5, 1, 64, 64},
+    {"Images/Effects/EnemyAttack16.png", 16, 6, 3, 128, 128},
+    {"Images/Effects/EnemyAttack18.png", 22, 6, 4, 64, 64},
+    {"Images/Effects/EnemyAttack19.png", 35, 6, 6, 128, 128},
 };
 
 TEST(AssetCatalogue, EverySheetHoldsEachCutTheGameMakesOfIt) {

@@ -68,6 +68,7 @@ enum Se : int {
   SeGate, SeReturnOut, SeDash, SeCue, SeVanish, SeAppear, SeStorm, SeHeavyStep, SeAura, SeBlast,
   SeHum, SeWave, SeSoldier, SeLoopA, SeLoopB, SeRain, SeHeal, SeBossLoop, SeCharge, SeRelease,
   SeSoldier2,
+  SeCleave,  // kind 6's heavy blow, lower and longer than the player's swing
 };
 
 // Enemy sheet variants: the kind number 0..11, plus the attack sheet of kind 0.
@@ -411,7 +412,7 @@ inline constexpr auto kCatalogue = std::to_array<Entry>({
     Snd("Sounds/SE/SE_enemy6_walk.ogg", Look::SoundEffect, SeHeavyStep, "kind 6 walk loop"),
     Snd("Sounds/SE/SE_enemy6_aura.ogg", Look::SoundEffect, SeAura, "kind 6 aura"),
     Snd("Sounds/SE/SE_enemy6_blast.ogg", Look::SoundEffect, SeBlast, "kind 6 blast"),
-    Snd("Sounds/SE/SE_enemy6_strike.ogg", Look::SoundEffect, SeSwing, "kind 6 strike"),
+    Snd("Sounds/SE/SE_enemy6_strike.ogg", Look::SoundEffect, SeCleave, "kind 6 strike"),
     Snd("Sounds/SE/SE_enemy7_hum.ogg", Look::SoundEffect, SeHum, "kind 7 hum"),
     Snd("Sounds/SE/SE_enemy7_wave.ogg", Look::SoundEffect, SeWave, "kind 7 wave"),
     Snd("Sounds/SE/SE_enemy8_attack.ogg", Look::SoundEffect, SeSoldier, "kind 8 attack"),
@@ -423,6 +424,21 @@ inline constexpr auto kCatalogue = std::to_array<Entry>({
     Snd("Sounds/SE/SE_enemy11_loop.ogg", Look::SoundEffect, SeBossLoop, "kind 11 engine loop"),
     Snd("Sounds/SE/SE_enemy11_charge.ogg", Look::SoundEffect, SeCharge, "kind 11 orb charge"),
     Snd("Sounds/SE/SE_enemy11_release.ogg", Look::SoundEffect, SeRelease, "kind 11 release"),
+    // sounds of the attack-object kinds whose spawners bring none, by kind number
+    Snd("Sounds/SE/SE_attack3.ogg", Look::SoundEffect, SeFireLoop, "summoned flame burning"),
+    Snd("Sounds/SE/SE_attack4.ogg", Look::SoundEffect, SeMiniFire, "shot fired"),
+    Snd("Sounds/SE/SE_attack5.ogg", Look::SoundEffect, SeBlast, "red bomb set"),
+    Snd("Sounds/SE/SE_attack6.ogg", Look::SoundEffect, SeImpact, "orange bomb set"),
+    Snd("Sounds/SE/SE_attack7.ogg", Look::SoundEffect, SeHitLight, "storm bolt"),
+    Snd("Sounds/SE/SE_attack8.ogg", Look::SoundEffect, SeAppear, "warp blast"),
+    Snd("Sounds/SE/SE_attack9.ogg", Look::SoundEffect, SeSmog, "wandering hazard hiss"),
+    Snd("Sounds/SE/SE_attack10.ogg", Look::SoundEffect, SeRelease, "ring blast"),
+    Snd("Sounds/SE/SE_attack12.ogg", Look::SoundEffect, SeStrikeLow, "called strike"),
+    Snd("Sounds/SE/SE_attack13.ogg", Look::SoundEffect, SeCharge, "rain drop"),
+    Snd("Sounds/SE/SE_attack14.ogg", Look::SoundEffect, SeHeal, "heal for every enemy"),
+    Snd("Sounds/SE/SE_attack16.ogg", Look::SoundEffect, SeCurse, "drain strike"),
+    Snd("Sounds/SE/SE_attack18.ogg", Look::SoundEffect, SeStomp, "roller rumble"),
+    Snd("Sounds/SE/SE_attack19.ogg", Look::SoundEffect, SeHum, "beam hum"),
 });
 
 }  // namespace assetpack

@@ -9,7 +9,12 @@ namespace assetpack {
 namespace {
 
 enum class Shape { Humanoid, Blob, Caster, Brute, Dasher, Jelly, Crystal, Soldier, Crawler, Overlord };
-enum class Act { Idle, Walk, Attack, Cast, Dodge, Kneel, Vanish, Stun };
+enum class Act { Idle, Walk, Attack, Cast, Dodge, Kneel, Vanish, Stun,
+                 Swing,  // a three-stage strike: wind-up, blow, follow-through (Tiva, kind 0)
+                 Roll,   // Tiva's dodge: a spin that reads the same from every side
+                 Spell,  // Tiva's skill pose: an orb raised high over a ground circle
+                 Slam,   // kind 2: arms lifted, held high, brought down on the floor
+                 Aim };  // kind 1: a charge gathering in front, growing with the phase
 
 struct Style {
   Shape shape;
@@ -25,6 +30,37 @@ struct Pose {
   int frame = 0;      // frame index within the action
 };
 
+// The blade of a three-stage strike from the hand at (hx, hy) along the facing (fx, fy):
+// raised behind with a glint (wind-up), a wide bright arc ahead (the blow, when it can
+// hit), then low ahead with a fading trail (follow-through).
+void Swing(Canvas& c, float hx, float hy, float fx, float fy, float w, const Style& s, const Pose& p) {
+  const Rgba blade = Hex(0xfff2b0), edge = kInk.Alpha(0.8f);
+  const float len = w * 1.05f;
+  if (p.phase < 0.3f) {
+    const float bx = hx - fx * len * 0.6f, by = hy - len * 0.9f;
+    c.Line(hx, hy, bx, by, 5, edge);
+    c.Line(hx, hy, bx, by, 3, blade);
+    c.Glow(bx, by, 7, 7, kGold, true);
+    c.Circle(bx, by, 2.5f, kWhite);
+    return;
+  }
+  if (p.phase <= 0.8f) {
+    const float a0 = std::atan2(fy, fx);
+    for (int k = 0; k < 9; ++k) {
+      const float a = a0 - 1.1f + k * 0.275f;
+      c.Line(hx, hy, hx + std::cos(a) * len * 1.5f, hy + std::sin(a) * len, 7.f - k * 0.4f,
+             s.body.Alpha(0.45f + 0.06f * k));
+    }
+    c.Line(hx, hy, hx + fx * len * 1.5f, hy + fy * len, 6, edge);
+    c.Line(hx, hy, hx + fx * len * 1.5f, hy + fy * len, 4, blade);
+    return;
+  }
+  const float bx = hx + fx * len, by = hy + len * 0.6f;
+  c.Line(hx, hy, bx, by, 5, edge);
+  c.Line(hx, hy, bx, by, 3, blade);
+  for (int k = 1; k <= 3; ++k) c.Line(hx, hy, bx - fy * k * 5, by - k * 6.f, 3, s.body.Alpha(0.7f - k * 0.15f));
+}
+
 // Draws one figure with its feet at (cx, feet).
 void Figure(Canvas& c, float cx, float feet, const Style& s, const Pose& p) {
   const float fx = p.up ? 0.894f : -0.894f, fy = p.up ? -0.447f : 0.447f;  // facing on the floor
@@ -35,19 +71,25 @@ void Figure(Canvas& c, float cx, float feet, const Style& s, const Pose& p) {
   if (p.act == Act::Walk) bob = (p.frame % 2) * 2.5f;
   if (p.act == Act::Kneel) squash = 0.72f;
   if (p.act == Act::Dodge) squash = 0.55f;
+  if (p.act == Act::Roll) squash = 0.5f;
+  // The slam rises onto its toes, then crouches into the blow.
+  if (p.act == Act::Slam) squash = p.phase < 0.75f ? 1.f + 0.12f * std::min(1.f, p.phase * 2) : 0.8f;
+  if (p.act == Act::Swing && p.phase < 0.3f) bob = -1.5f;
   if (p.act == Act::Vanish) alpha = std::max(0.1f, 1.f - p.phase);
   const float base = feet;
   // shadow and the facing arrow on the ground
   c.Ellipse(cx, feet, w * 0.75f, w * 0.3f, Rgba(0, 0, 0, 0.35f * alpha));
   const float ax = cx + fx * w * 0.95f, ay = feet + fy * w * 0.95f;
-  c.Polygon({{ax + fx * 8, ay + fy * 8}, {ax - fy * 9 * 2, ay + fx * 9 * 0.5f}, {ax + fy * 9 * 2, ay - fx * 9 * 0.5f}},
+  if (p.act != Act::Roll)
+    c.Polygon({{ax + fx * 8, ay + fy * 8}, {ax - fy * 9 * 2, ay + fx * 9 * 0.5f}, {ax + fy * 9 * 2, ay - fx * 9 * 0.5f}},
             s.accent.Alpha(0.95f * alpha));
   // legs: alternate when walking
   const float step = p.act == Act::Walk ? ((p.frame % 4) < 2 ? 1.f : -1.f) * w * 0.18f : 0.f;
   const Rgba dark = s.body.Scale(0.55f).Alpha(alpha);
   const float hipY = base - h * 0.32f * squash - bob;
   const float bodyTop = base - h * squash - bob;
-  if (s.shape != Shape::Jelly && s.shape != Shape::Crystal && s.shape != Shape::Crawler && p.act != Act::Dodge) {
+  if (s.shape != Shape::Jelly && s.shape != Shape::Crystal && s.shape != Shape::Crawler && p.act != Act::Dodge &&
+      p.act != Act::Roll) {
     c.Line(cx - w * 0.18f, hipY, cx - w * 0.2f + step, base - 2, w * 0.16f, dark);
     c.Line(cx + w * 0.18f, hipY, cx + w * 0.2f - step, base - 2, w * 0.16f, dark);
   }
@@ -126,8 +168,10 @@ void Figure(Canvas& c, float cx, float feet, const Style& s, const Pose& p) {
     c.Circle(headX, headY, headR, s.shape == Shape::Blob || s.shape == Shape::Jelly ? body : head);
     if (s.shape == Shape::Soldier) c.Ellipse(headX, headY - headR * 0.35f, headR * 1.1f, headR * 0.7f, accent);
   }
-  // facing marks: eyes toward a down-left facing, a stripe on the back of the head for up-right
-  if (!p.up) {
+  // facing marks: eyes toward a down-left facing, a stripe on the back of the head for up-right;
+  // the roll is used for every facing, so it shows neither
+  if (p.act == Act::Roll) {
+  } else if (!p.up) {
     const float ex = headX - headR * 0.35f, ey = headY + headR * 0.1f;
     c.Circle(ex - headR * 0.28f, ey, std::max(1.2f, headR * 0.16f), kInk.Alpha(alpha));
     c.Circle(ex + headR * 0.28f, ey + headR * 0.08f, std::max(1.2f, headR * 0.16f), kInk.Alpha(alpha));
@@ -165,6 +209,46 @@ void Figure(Canvas& c, float cx, float feet, const Style& s, const Pose& p) {
     case Act::Vanish:
       for (int k = -2; k <= 2; ++k) c.Line(cx + k * w * 0.2f, bodyTop - 6, cx + k * w * 0.2f, base, 2, s.accent.Alpha(0.5f));
       break;
+    case Act::Swing: Swing(c, hx, hy, fx, fy, w, s, p); break;
+    case Act::Roll:
+      // a blur ring around the curled body and four spokes turning with the frame
+      c.Ring(cx, hipY - h * 0.12f, w * 0.75f, h * 0.32f, 3, kWhite.Alpha(0.9f));
+      for (int k = 0; k < 4; ++k) {
+        const float a = k * 1.5708f + p.frame * 0.5f;
+        c.Line(cx, hipY - h * 0.12f, cx + std::cos(a) * w * 0.7f, hipY - h * 0.12f + std::sin(a) * h * 0.28f, 3,
+               s.accent.Alpha(0.85f));
+      }
+      break;
+    case Act::Spell: {
+      // a ground circle that widens and an orb raised on the facing side, brighter each frame
+      const float r = w * (0.8f + 0.5f * p.phase);
+      c.Ring(cx, feet, r, r * 0.45f, 3, Hex(0x7affd8).Alpha(0.9f));
+      const float ox = cx + side * w * 0.45f, oy = bodyTop - h * 0.25f;
+      c.Line(cx + side * w * 0.25f, hipY - h * 0.3f, ox, oy, 4, head);
+      c.Glow(ox, oy, w * (0.45f + 0.5f * p.phase), w * (0.45f + 0.5f * p.phase), Hex(0x7affd8), true);
+      c.Circle(ox, oy, w * (0.16f + 0.08f * p.phase), kWhite);
+      break;
+    }
+    case Act::Slam: {
+      // arms: lifted over the head until the last quarter, then driven into the floor
+      const float down = p.phase >= 0.75f ? 1.f : 0.f;
+      const float shoulder = hipY - h * 0.3f, top = bodyTop + h * 0.1f;
+      const float armY = down > 0 ? base - 4 : shoulder + (top - shoulder) * std::min(1.f, p.phase * 2.2f);
+      for (float k : {-1.f, 1.f}) c.Line(cx + k * w * 0.5f, shoulder, cx + k * w * 0.35f, armY, w * 0.16f, body);
+      for (float k : {-1.f, 1.f}) c.Circle(cx + k * w * 0.35f, armY, w * 0.14f, accent);
+      if (down > 0) {
+        const float r = w * (0.55f + p.frame % 3 * 0.12f);
+        c.Ring(cx, base, r, r * 0.4f, 4, kGold);
+        for (int k = 0; k < 5; ++k) c.Line(cx - r + k * r * 0.5f, base, cx - r * 1.1f + k * r * 0.55f, base - 12, 3, kGold);
+      } else if (p.phase >= 0.45f) {
+        c.Glow(cx, armY, w * 0.4f, w * 0.25f, kGold.Alpha(0.9f), true);  // held high: the warning
+      }
+      break;
+    }
+    case Act::Aim:
+      c.Glow(hx + fx * 6, hy + fy * 6, w * (0.25f + 0.35f * p.phase), w * (0.25f + 0.35f * p.phase), s.accent, true);
+      c.Circle(hx + fx * 6, hy + fy * 6, w * (0.08f + 0.1f * p.phase), kWhite);
+      break;
     case Act::Stun:
       for (int k = 0; k < 3; ++k) {
         const float a = k * 2.094f + p.frame;
@@ -184,9 +268,8 @@ void PlayerBody(const Entry& e, Canvas& c) {
     if (i < 4) p = {Act::Idle, i >= 2, 0, i % 2};
     else if (i < 8) p = {Act::Walk, i >= 6, 0, i % 2 * 2};  // slow walk, two steps
     else if (i < 16) p = {Act::Walk, i >= 12, 0, (i - 8) % 4};
-    else p = {Act::Dodge, false, (i - 16) / 3.f, i - 16};
+    else p = {Act::Roll, false, (i - 16) / 3.f, i - 16};
     Figure(c, 32, 58, kTiva, p);
-    if (p.act == Act::Dodge) c.Circle(32, 40, 4, kTiva.accent);
   });
 }
 
@@ -194,8 +277,8 @@ void PlayerAttack(const Entry& e, Canvas& c) {
   EachCell(e, c, [&](int i) {
     const int row = i / 6, k = i % 6;
     Pose p;
-    if (row < 2) p = {Act::Attack, row == 1, k / 4.f, k};
-    else p = {Act::Cast, row == 3, k / 5.f, k};
+    if (row < 2) p = {Act::Swing, row == 1, k / 4.f, k};
+    else p = {Act::Spell, row == 3, k / 5.f, k};
     Figure(c, 64, 90, kTiva, p);
   });
 }
@@ -247,7 +330,7 @@ Style EnemyStyle(int kind) {
     case 3: return {Shape::Dasher, Hex(0xff8a20), Hex(0xfff0a0), Hex(0xffb060), 42};
     case 4: return {Shape::Caster, Hex(0x20a8a0), Hex(0x9ffff0), Hex(0xc0e8e0), 84};
     case 5: return {Shape::Jelly, Hex(0xf0e080), Hex(0xfff8c0), Hex(0xf0e080), 80};
-    case 6: return {Shape::Brute, Hex(0xa01830), Hex(0xff9090), Hex(0x601020), 92, true};
+    case 6: return {Shape::Brute, Hex(0xa01830), Hex(0xff9090), Hex(0x601020), 80, true};
     case 7: return {Shape::Crystal, Hex(0x8a3ae0), Hex(0xffb0ff), Hex(0x8a3ae0), 150};
     case 8: return {Shape::Soldier, Hex(0x40a040), Hex(0xb0ff80), Hex(0xe8d0b0), 46};
     case 9: return {Shape::Crawler, Hex(0x8a5a30), Hex(0xffc080), Hex(0x6a4020), 70};
@@ -269,20 +352,20 @@ Pose EnemyPose(int kind, int i) {
       if (in(4, 4)) return pose(Act::Walk, false, 4, 4, i);
       if (in(8, 4)) return pose(Act::Walk, true, 8, 4, i);
       return pose(Act::Stun, i >= 14, 12, 4, i);
-    case kEnemy0Attack: return pose(Act::Attack, i >= 5, i >= 5 ? 5 : 0, 5, i);
+    case kEnemy0Attack: return pose(Act::Swing, i >= 5, i >= 5 ? 5 : 0, 5, i);
     case 1:
       if (in(0, 4)) return pose(Act::Idle, false, 0, 4, i);
       if (in(4, 4)) return pose(Act::Idle, true, 4, 4, i);
       if (in(8, 4)) return pose(Act::Walk, false, 8, 3, i);
       if (in(12, 4)) return pose(Act::Walk, true, 12, 3, i);
-      return pose(Act::Cast, i >= 20, i >= 20 ? 20 : 16, 4, i);
+      return pose(Act::Aim, i >= 20, i >= 20 ? 20 : 16, 4, i);
     case 2:
       if (in(0, 2)) return pose(Act::Idle, false, 0, 2, i);
       if (in(2, 4)) return pose(Act::Idle, true, 2, 2, i);
       if (in(6, 2)) return pose(Act::Walk, false, 6, 2, i);
       if (in(8, 4)) return pose(Act::Walk, true, 8, 2, i);
-      if (in(12, 12)) return pose(Act::Attack, false, 12, 12, i);
-      if (in(24, 12)) return pose(Act::Attack, true, 24, 12, i);
+      if (in(12, 12)) return pose(Act::Slam, false, 12, 12, i);
+      if (in(24, 12)) return pose(Act::Slam, true, 24, 12, i);
       return pose(Act::Cast, i >= 38, i >= 38 ? 38 : 36, 2, i);
     case 3:
       if (in(0, 8)) return pose(Act::Idle, false, 0, 8, i);
@@ -296,8 +379,8 @@ Pose EnemyPose(int kind, int i) {
     case 4:
       if (in(0, 3)) return pose(Act::Idle, false, 0, 3, i);
       if (in(3, 3)) return pose(Act::Idle, true, 3, 3, i);
-      if (in(6, 5)) return pose(Act::Vanish, false, 6, 5, i);
-      return pose(Act::Cast, i >= 12, i >= 12 ? 12 : 11, 2, i);
+      if (in(6, 4)) return pose(Act::Vanish, false, 6, 4, i);
+      return pose(Act::Cast, i >= 12, i >= 12 ? 12 : 10, 2, i);  // the storm
     case 5:
       if (in(0, 2)) return pose(Act::Idle, false, 0, 2, i);
       if (in(2, 4)) return pose(Act::Idle, true, 2, 2, i);
@@ -342,14 +425,48 @@ Pose EnemyPose(int kind, int i) {
   }
 }
 
+// Marks of the later kinds' special states on top of the figure, so each reads at a glance.
+void EnemyExtras(Canvas& c, int kind, int i, const Style& s, float cx, float feet) {
+  const float top = feet - s.size;
+  if (kind == 4 && i >= 10) {
+    // storm: arms up under a crackling cloud
+    c.Ellipse(cx, top - 6, 34, 10, Hex(0x305060, 0.9f));
+    for (int k = -1; k <= 1; ++k) {
+      const float x = cx + k * 20.f + ((i + k) % 2) * 4.f;
+      c.Line(x, top - 2, x - 6, top + 10, 3, Hex(0xe8ffff));
+      c.Line(x - 6, top + 10, x + 4, top + 14, 3, Hex(0xe8ffff));
+      c.Line(x + 4, top + 14, x - 4, top + 28, 3, Hex(0xe8ffff));
+    }
+  }
+  if (kind == 7) {
+    if (i >= 18) {
+      // phases B: shut inside a shell of light, every side guarded
+      c.Ring(cx, feet - s.size * 0.5f, s.size * 0.42f, s.size * 0.55f, 5, Hex(0xfff0ff, 0.9f));
+      c.Ring(cx, feet - s.size * 0.5f, s.size * 0.36f, s.size * 0.49f, 2, Hex(0xff80ff, 0.8f));
+    } else {
+      // phases A: open, humming rings on the ground
+      const float r = 30.f + (i % 4) * 10.f;
+      c.Ring(cx, feet - 4, r, r * 0.4f, 3, s.accent.Alpha(1.f - (i % 4) * 0.2f));
+    }
+  }
+  if ((kind == 8 || kind == 10) && i >= 8 && i < 20) {
+    // bomb call: a glowing charge held over the head
+    const float t = float((i - 8) % 6) / 5.f;
+    c.Line(cx + 6, top + 22, cx + 14, top + 12, 3, s.body.Scale(0.7f));
+    c.Glow(cx + 15, top + 9, 7 + 5 * t, 7 + 5 * t, Hex(0xff9030), true);
+    c.Circle(cx + 15, top + 9, 3.f + 2.f * t, Hex(0xffe0a0));
+  }
+}
+
 void Enemy(const Entry& e, Canvas& c) {
   const int kind = e.variant == kEnemy0Attack ? 0 : e.variant;
   Style s = EnemyStyle(kind);
   EachCell(e, c, [&](int i) {
     Pose p = EnemyPose(e.variant, i);
     // feet sit below the cell centre, which the game puts footOffset above the position
-    const float feet = e.variant == kEnemy0Attack ? 64 + 22.f : e.cellH * 0.5f + s.size * 0.4f;
-    Figure(c, e.cellW / 2.f, std::min(feet, e.cellH - 4.f), s, p);
+    const float feet = std::min(e.variant == kEnemy0Attack ? 64 + 22.f : e.cellH * 0.5f + s.size * 0.4f, e.cellH - 4.f);
+    Figure(c, e.cellW / 2.f, feet, s, p);
+    if (e.variant != kEnemy0Attack) EnemyExtras(c, kind, i, s, e.cellW / 2.f, feet);
   });
 }
 

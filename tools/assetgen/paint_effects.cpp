@@ -253,7 +253,8 @@ void OrbCells(const Entry& e, Canvas& c) {
     if (i < 5) {
       const float t = (i + 1) / 5.f;
       c.Glow(32, 32, 10 + 16 * t, 10 + 16 * t, col, true);
-      c.Circle(32, 32, 4 + 6 * t, kWhite);
+      c.Circle(32, 32, 6 + 8 * t, col);
+      c.Circle(32, 32, 2 + 3 * t, kWhite);
     } else {
       const float t = (i - 4) / 4.f;
       c.Ring(32, 32, 10 + 20 * t, 10 + 20 * t, 3, col.Alpha(1 - 0.7f * t));

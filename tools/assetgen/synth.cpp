@@ -144,6 +144,7 @@ std::vector<float> SynthEffect(int r) {
     case SeWave: b = Seconds(0.5f); Note(b, 0, 0.3f, V(W::Sine, 300, 700, 0.6f)); Note(b, 0, 0.3f, V(W::Noise, 3000, 3000, 0.2f)); break;
     case SeSoldier: case SeSoldier2: b = Seconds(0.35f); Note(b, 0, 0.12f, V(W::Square, r == SeSoldier ? 500 : 350, 150, 0.5f)); Note(b, 0, 0.1f, V(W::Noise, 4000, 2000, 0.4f)); break;
     case SeRain: case SeHeal: b = Seconds(1.2f); for (int i = 0; i < 6; ++i) Note(b, i * 0.15f, 0.12f, V(W::Sine, (r == SeRain ? 500.f : 700.f) * (1 + 0.12f * i), 0, 0.4f)); break;
+    case SeCleave: b = Seconds(0.5f); Note(b, 0, 0.3f, V(W::Noise, 1500, 300, 0.8f, 0.05f)); Note(b, 0.12f, 0.2f, V(W::Sine, 120, 50, 0.9f)); break;
     case SeCharge: b = Seconds(0.2f); Note(b, 0, 0.08f, V(W::Sine, 1200, 1800, 0.5f)); break;
     case SeRelease: b = Seconds(0.8f); Note(b, 0, 0.6f, V(W::Noise, 6000, 500, 0.8f)); Note(b, 0, 0.5f, V(W::Saw, 300, 80, 0.5f)); break;
     default: b = Seconds(0.2f); Note(b, 0, 0.1f, V(W::Sine, 1000, 1000, 0.5f)); break;
