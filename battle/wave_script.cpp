@@ -244,13 +244,13 @@ const BattleScript* FindBattleScript(int battleNo) {
   return &kScripts[battleNo - 1];
 }
 
-WorldPoint TileCentre(int a, int b) {
+FloorPoint TileCentre(int a, int b) {
   if (a < 0 || a > 4) return TileCentre(2, 2);
   return {kFloorLeftX + kTileStepX * (a + b), kFloorLeftY + kTileStepY * (a - b)};
 }
 
-WorldPoint EntryPoint(const WaveEntry& entry) {
+FloorPoint EntryPoint(const WaveEntry& entry) {
   if (entry.point) return {entry.a, entry.b};
-  const WorldPoint centre = TileCentre(entry.a, entry.b);
+  const FloorPoint centre = TileCentre(entry.a, entry.b);
   return {centre.x + entry.dx, centre.y + entry.dy};
 }

@@ -36,11 +36,11 @@ constexpr int kScriptedBattles = 20;
 // The script of battle 1..20, or nullptr for any other number.
 const BattleScript* FindBattleScript(int battleNo);
 
-struct WorldPoint {
+struct FloorPoint {
   int x;
   int y;
 };
 // Centre of floor tile (a, b); a row outside 0..4 stands for the floor's centre.
-WorldPoint TileCentre(int a, int b);
+FloorPoint TileCentre(int a, int b);
 // Where an entry stands: its tile centre plus offset, or its world point.
-WorldPoint EntryPoint(const WaveEntry& entry);
+FloorPoint EntryPoint(const WaveEntry& entry);

@@ -44,7 +44,7 @@ void Scene_Battle::SpawnWave() {
 }
 
 void Scene_Battle::SpawnEnemyAtTile(int kind, int a, int b, int facing, int parameter, int dx, int dy) {
-  const WorldPoint centre = TileCentre(a, b);
+  const FloorPoint centre = TileCentre(a, b);
   SpawnEnemyAt(kind, centre.x + dx, centre.y + dy, facing, parameter);
 }
 
@@ -56,7 +56,7 @@ void Scene_Battle::SpawnEnemyAt(int kind, int x, int y, int facing, int paramete
 }
 
 void Scene_Battle::PlacePlayerAtTile(int a, int b, int facing) {
-  const WorldPoint at = TileCentre(a, b);
+  const FloorPoint at = TileCentre(a, b);
   PlacePlayerAt(at.x, at.y, facing);
 }
 

@@ -1,12 +1,14 @@
 // tiva-replay: runs the game's real loop over the real SDL backend off screen, as
 // fast as it can, with keys from a script, and writes screenshots of chosen frames.
 //
-//   tiva-replay [--data DIR] [--saves DIR] [--seed N] SCRIPT
+//   tiva-replay [--data DIR] [--saves DIR] [--seed N] [--battle B] SCRIPT
 //
 // --data names the data folder to run in (Images, Sounds, Font; default: the current
 // folder). --saves names the folder whose Save/ receives the run's settings and
 // progress (default: a new temporary folder, removed at the end), so a replay never
-// touches a player's own saves. N is the seed of Sys_Random (default 1). The run needs no display and no
+// touches a player's own saves. N is the seed of Sys_Random (default 1). B (1 to 20)
+// starts the run in that battle instead of the title, from new-game progress with that
+// mission number, as if the lounge had sent the player there. The run needs no display and no
 // sound device; its clock is virtual (frame f starts at f * 1000 / 60 ms and nobody
 // sleeps), so two runs of one script draw the same pictures, byte for byte.
 //
@@ -36,6 +38,7 @@
 #include "app/main_loop.h"
 #include "app/save_files.h"
 #include "app/platform.h"
+#include "app/save.h"
 #include "platform/sdl/replay_script.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -59,8 +62,22 @@ struct RunFolder {
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: tiva-replay [--data DIR] [--saves DIR] [--seed N] SCRIPT\n");
+  std::fprintf(stderr, "usage: tiva-replay [--data DIR] [--saves DIR] [--seed N] [--battle B] SCRIPT\n");
   return 2;
+}
+
+// The game's own scenes, except that the very first one is the battle.
+SceneFactory StartInBattle(int battleNo) {
+  ResetProgress();
+  Progress.missionNumber = battleNo;
+  ProgressBackup = Progress;
+  return [first = true](SceneId id, ISceneChanger* changer) mutable {
+    if (first) {
+      first = false;
+      id = SceneId::Battle;
+    }
+    return CreateScene(id, changer);
+  };
 }
 
 }  // namespace
@@ -70,6 +87,7 @@ int main(int argc, char** argv) {
   std::string savesDir;
   std::string scriptPath;
   unsigned long seed = 1;
+  long battleNo = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--data" && i + 1 < argc) {
@@ -80,6 +98,10 @@ int main(int argc, char** argv) {
       char* end = nullptr;
       seed = std::strtoul(argv[++i], &end, 10);
       if (end == nullptr || *end != '\0' || seed == 0) return Usage();
+    } else if (arg == "--battle" && i + 1 < argc) {
+      char* end = nullptr;
+      battleNo = std::strtol(argv[++i], &end, 10);
+      if (end == nullptr || *end != '\0' || battleNo < 1 || battleNo > 20) return Usage();
     } else if (!arg.empty() && arg[0] != '-' && scriptPath.empty()) {
       scriptPath = arg;
     } else {
@@ -132,7 +154,7 @@ int main(int argc, char** argv) {
   sdl_backend::SetVirtualNowMs(0);
 
   MainLoop loop;
-  if (!loop.Startup()) {
+  if (!loop.Startup(battleNo > 0 ? StartInBattle(static_cast<int>(battleNo)) : CreateScene)) {
     std::fprintf(stderr, "tiva-replay: the platform did not start\n");
     return 1;
   }

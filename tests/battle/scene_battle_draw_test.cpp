@@ -7,7 +7,9 @@
 
 #include "app/keys.h"
 #include "app/save.h"
+#include "app/platform.h"
 #include "battle/battle_overlays.h"
+#include "chara/combat_resources.h"
 #include "chara/player.h"
 #include "enemy/enemy.h"
 #include "tests/battle/scene_battle_fixture.h"
@@ -164,6 +166,32 @@ TEST_F(BattleDrawTest, TheHelpFrameOpensSidewaysFromTheCentreLine) {
   EXPECT_EQ(AlphaOfDraw(scene.Art().helpFrameImage), 200);
   EXPECT_EQ(TextsAt("戦闘"), (std::vector<std::pair<int, int>>{{540, 80}}));
   EXPECT_EQ(TextsAt("ＨＰ回復"), (std::vector<std::pair<int, int>>{{230, 390}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleDrawTest, AfterAWindowSwitchReloadBringsBackEveryPicture) {
+  SecondWaveOfBattleTwo();
+  Gfx_FreeAllImages(0);
+  Font_FreeAll();
+  scene.reload();
+  EXPECT_TRUE(headless::IsLive(scene.Art().blackImage));
+  EXPECT_TRUE(headless::IsLive(scene.Art().fontMenu));
+  EXPECT_TRUE(headless::IsLive(scene.ThePlayer()->bodyCells[0]));
+  EXPECT_TRUE(headless::IsLive(scene.ThePlayer()->attackCells[23]));
+  EXPECT_TRUE(headless::IsLive(PopupFont));
+  EXPECT_TRUE(headless::IsLive(markerCells[0]));
+  // Every picture the next frame draws is a live one.
+  DrawOnce();
+  int dead = 0;
+  for (const headless::Call& c : headless::Calls()) {
+    const bool draw = c.op == "Gfx_Draw" || c.op == "Gfx_DrawRotated";
+    if (draw && !headless::IsLive(static_cast<int>(c.args[c.op == "Gfx_Draw" ? 2 : 4]))) ++dead;
+  }
+  EXPECT_EQ(dead, 0);
+  EXPECT_EQ(BodyOrder().size(), 4u);
 }
 
 }  // namespace

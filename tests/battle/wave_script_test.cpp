@@ -22,6 +22,7 @@
 #include "enemy/enemy8.h"
 #include "enemy/enemy9.h"
 #include "tests/battle/scene_battle_fixture.h"
+#include "world/area_mgr.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ TEST_P(WaveScriptTest, MatchesTheLevelDesign) {
   const BattleScript* script = FindBattleScript(d.battleNo);
   ASSERT_NE(script, nullptr);
   EXPECT_EQ(script->waveCount, d.waves);
-  const WorldPoint start = script->start.point ? WorldPoint{script->start.a, script->start.b}
+  const FloorPoint start = script->start.point ? FloorPoint{script->start.a, script->start.b}
                                                : TileCentre(script->start.a, script->start.b);
   EXPECT_EQ(start.x, d.startX);
   EXPECT_EQ(start.y, d.startY);
@@ -188,7 +189,7 @@ TEST_P(WaveScriptTest, MatchesTheLevelDesign) {
   const std::vector<Expected> expected = Parse(d.script);
   std::vector<Expected> actual;
   for (const WaveEntry& e : script->entries) {
-    const WorldPoint at = EntryPoint(e);
+    const FloorPoint at = EntryPoint(e);
     actual.push_back({e.wave, e.kind, at.x, at.y, e.facing, e.parameter});
   }
   ASSERT_EQ(actual.size(), expected.size());
@@ -245,6 +246,7 @@ class WaveSpawnTest : public BattleTest, public ::testing::WithParamInterface<De
       const Spawned id = Identify(e);
       const Expected got{wave, id.kind, static_cast<int>(e.posX), static_cast<int>(e.posY), e.direction, id.parameter};
       EXPECT_EQ(got, wanted[i]) << "wave " << wave << " enemy " << i;
+      EXPECT_FALSE(AreaMgr::Instance().IsBlocked(e.posX, e.posY)) << "wave " << wave << " enemy " << i << " off the floor";
     }
   }
 };
@@ -303,7 +305,7 @@ TEST(WaveScript, TileCentresOfTheFloor) {
       {5, 0, 1536, 1024}, {-1, 3, 1536, 1024},  // rows off the floor mean its centre
   };
   for (const Case& c : cases) {
-    const WorldPoint p = TileCentre(c.a, c.b);
+    const FloorPoint p = TileCentre(c.a, c.b);
     EXPECT_EQ(p.x, c.x) << c.a << "," << c.b;
     EXPECT_EQ(p.y, c.y) << c.a << "," << c.b;
   }
@@ -312,8 +314,8 @@ TEST(WaveScript, TileCentresOfTheFloor) {
 TEST(WaveScript, BattleSeventeenOpensWithPairsAroundEachCentre) {
   const BattleScript* script = FindBattleScript(17);
   ASSERT_NE(script, nullptr);
-  const WorldPoint first = EntryPoint(script->entries[0]);
-  const WorldPoint second = EntryPoint(script->entries[1]);
+  const FloorPoint first = EntryPoint(script->entries[0]);
+  const FloorPoint second = EntryPoint(script->entries[1]);
   EXPECT_EQ(first.x, 856);
   EXPECT_EQ(first.y, 684);
   EXPECT_EQ(second.x, 1016);

@@ -81,6 +81,8 @@ TEST_F(SdlTest, ATapBetweenTwoFramesIsDownForOneFrame) {
   EXPECT_EQ(DownKeys(), std::set<int>{Key::Enter});
   Sys_ProcessMessages();
   EXPECT_TRUE(DownKeys().empty());
+  EXPECT_EQ(Sys_TakeFocusLoss(), 1);
+  EXPECT_EQ(Sys_TakeFocusLoss(), 0);
 }
 
 TEST_F(SdlTest, AutoRepeatNeitherRestartsNorRevivesAKey) {
@@ -109,7 +111,8 @@ TEST_F(SdlTest, AutoRepeatNeitherRestartsNorRevivesAKey) {
   EXPECT_EQ(counters, (std::vector<int>{1, 2, 3, 0}));
 }
 
-TEST_F(SdlTest, LosingTheFocusReleasesHeldKeys) {
+TEST_F(SdlTest, LosingTheFocusReleasesHeldKeysAndIsReportedOnce) {
+  EXPECT_EQ(Sys_TakeFocusLoss(), 0);
   Push(SDL_KEYDOWN, SDL_SCANCODE_LALT);
   Sys_ProcessMessages();
   EXPECT_EQ(DownKeys(), std::set<int>{Key::LeftAlt});
@@ -119,6 +122,8 @@ TEST_F(SdlTest, LosingTheFocusReleasesHeldKeys) {
   SDL_PushEvent(&focus);
   Sys_ProcessMessages();
   EXPECT_TRUE(DownKeys().empty());
+  EXPECT_EQ(Sys_TakeFocusLoss(), 1);
+  EXPECT_EQ(Sys_TakeFocusLoss(), 0);
 }
 
 TEST_F(SdlTest, ClosingTheWindowStopsTheLoop) {

@@ -13,3 +13,10 @@ if(TARGET tiva AND TARGET tiva-replay)
   set_tests_properties(frontend_e2e PROPERTIES TIMEOUT 120)
   set_tests_properties(frontend_replay PROPERTIES TIMEOUT 60)
 endif()
+# Battles started straight from tiva-replay: won, paused and restarted, lost.
+if(TARGET tiva-replay)
+  add_test(NAME e2e.battle_replays
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../e2e/battle_replay.sh $<TARGET_FILE:tiva-replay>
+            ${CMAKE_BINARY_DIR}/data ${CMAKE_CURRENT_LIST_DIR}/../replays ${CMAKE_BINARY_DIR}/artifacts)
+  set_tests_properties(e2e.battle_replays PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+endif()

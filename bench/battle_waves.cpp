@@ -1,0 +1,127 @@
+// The heaviest waves of the game (battle 19's third, battle 20's fourth) in full: one
+// battle frame (update, draw, present) over the real SDL backend with the software
+// renderer at 1280 x 720, and the update alone, with every allocation counted.
+// TIVA_DRAW_HELPERS=0 times the drawing on the game's thread alone.
+//
+// Run from anywhere: the data folder is TIVA_ASSET_DIR, else ../data next to this program.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "app/platform.h"
+#include "app/save.h"
+#include "battle/battle_globals.h"
+#include "battle/drop_mgr.h"
+#include "battle/scene_battle.h"
+#include "bench/bench_support.h"
+#include "bench/count_allocations.h"
+#include "chara/attack_manager.h"
+#include "chara/player.h"
+#include "enemy/enemy.h"
+
+namespace {
+
+class NoChange : public ISceneChanger {
+ public:
+  void ChangeScene(SceneId) override {}
+};
+
+NoChange changer;
+
+// Battle `battleNo` with wave `wave` on the floor, past the fade-in.
+std::unique_ptr<Scene_Battle> BattleAtWave(int battleNo, int wave) {
+  ResetProgress();
+  Progress.missionNumber = battleNo;
+  Progress.battleHelpPending = 0;
+  ProgressBackup = Progress;
+  auto scene = std::make_unique<Scene_Battle>(&changer);
+  scene->initialise();
+  for (int i = 0; i < 51; ++i) scene->update();
+  while (scene->WaveIndex() < wave) {
+    for (const auto& enemy : scene->Enemies()) enemy->removeMe = true;
+    scene->update();
+  }
+  return scene;
+}
+
+// The player holds out and keeps its magcells, so the wave goes on at full strength.
+void KeepPlayerStanding(Scene_Battle& scene) {
+  Player& player = *scene.ThePlayer();
+  player.hp = player.maxHp;
+  Progress.magcells = 300;
+}
+
+struct Timings {
+  std::vector<double> ms;
+  void Report(benchmark::State& state) {
+    std::sort(ms.begin(), ms.end());
+    state.counters["min_ms"] = ms.front();
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["max_ms"] = ms.back();
+  }
+};
+
+void BM_WaveFrame(benchmark::State& state) {
+  if (!bench_support::StartOffscreenPlatform()) return state.SkipWithError("no platform");
+  auto scene = BattleAtWave(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (int i = 0; i < 60; ++i) {
+    KeepPlayerStanding(*scene);
+    Sys_ClearScreen();
+    scene->update();
+    scene->draw();
+    Sys_Present();
+  }
+  Timings t;
+  for (auto _ : state) {
+    KeepPlayerStanding(*scene);
+    const auto start = std::chrono::steady_clock::now();
+    Sys_ClearScreen();
+    scene->update();
+    scene->draw();
+    Sys_Present();
+    t.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  t.Report(state);
+  state.counters["enemies"] = static_cast<double>(scene->Enemies().size());
+  scene->finalise();
+}
+BENCHMARK(BM_WaveFrame)->Args({19, 3})->Args({20, 4})->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+// The update alone, nothing drawn; frames in which no attack object, drop or number
+// appeared must not allocate.
+void BM_WaveUpdate(benchmark::State& state) {
+  if (!bench_support::StartOffscreenPlatform()) return state.SkipWithError("no platform");
+  auto scene = BattleAtWave(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (int i = 0; i < 600; ++i) {
+    KeepPlayerStanding(*scene);
+    scene->update();
+  }
+  long quietFrames = 0;
+  long quietAllocations = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    KeepPlayerStanding(*scene);
+    const int objects = AttackManager::Instance().ObjectCount();
+    const int drops = DropMgr::Instance().EntryCount();
+    const long before = allocations.load();
+    scene->update();
+    const long made = allocations.load() - before;
+    ++frames;
+    if (AttackManager::Instance().ObjectCount() <= objects && DropMgr::Instance().EntryCount() <= drops) {
+      ++quietFrames;
+      quietAllocations += made;
+    }
+  }
+  state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["quiet_frames"] = static_cast<double>(quietFrames);
+  state.counters["allocs_in_quiet_frames"] = static_cast<double>(quietAllocations);
+  scene->finalise();
+}
+BENCHMARK(BM_WaveUpdate)->Args({19, 3})->Args({20, 4})->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

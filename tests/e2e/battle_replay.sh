@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Plays every battle replay (tests/replays/battle*.replay, each naming its battle in a
+# "# battle: N" line) twice with tiva-replay --battle N, on fresh data folders, and
+# checks that every screenshot is a full 1280 x 720 picture that is not all black (the
+# game-over menu is white text on black) and
+# that both runs drew the same pictures byte for byte.
+#
+#   battle_replay.sh TIVA_REPLAY DATA_DIR REPLAY_DIR ARTIFACT_DIR
+#
+# Exit 0 = passed, 1 = failed, 77 = skipped (no asset pack).
+set -uo pipefail
+
+replay=$(realpath "$1")
+data=$(realpath "$2")
+replays=$(realpath "$3")
+artifacts=$(realpath -m "$4")
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/data_folder.sh"
+
+[ -f "$data/Images/Common/black.png" ] || { echo "SKIP: no asset pack in $data (build target data)"; exit 77; }
+command -v identify >/dev/null || { echo "SKIP: identify is not installed"; exit 77; }
+
+mkdir -p "$artifacts"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+for script in "$replays"/battle*.replay; do
+  name=$(basename "$script" .replay)
+  battle=$(awk '$1 == "#" && $2 == "battle:" { print $3 }' "$script")
+  shots=$(awk '$2 == "shot" { print $3 }' "$script")
+  if [ -z "$battle" ] || [ -z "$shots" ]; then
+    echo "FAIL: $name names no battle or takes no screenshots"
+    failures=$((failures + 1))
+    continue
+  fi
+  for run in first second; do
+    make_data_folder "$data" "$work/$name-$run/data"
+    mkdir -p "$work/$name-$run/shots"
+    if ! (cd "$work/$name-$run/shots" && SDL_AUDIODRIVER=dummy "$replay" --data "$work/$name-$run/data" --battle "$battle" "$script"); then
+      echo "FAIL: $name: tiva-replay failed ($run run)"
+      failures=$((failures + 1))
+      continue 2
+    fi
+  done
+  for shot in $shots; do
+    first="$work/$name-first/shots/$shot"
+    size=$(identify -format '%wx%h' "$first" 2>/dev/null)
+    mean=$(identify -format '%[fx:mean]' "$first" 2>/dev/null || echo 0)
+    if [ "$size" != 1280x720 ]; then
+      echo "FAIL: $name: $shot is '$size'"
+      failures=$((failures + 1))
+    elif ! awk -v m="$mean" 'BEGIN { exit !(m > 0.001) }'; then
+      echo "FAIL: $name: $shot is black"
+      failures=$((failures + 1))
+    elif ! cmp -s "$first" "$work/$name-second/shots/$shot"; then
+      echo "FAIL: $name: $shot differs between two runs"
+      failures=$((failures + 1))
+    fi
+    cp "$first" "$artifacts/$shot"
+  done
+done
+((failures == 0)) || exit 1
+echo "passed; screenshots in $artifacts"
