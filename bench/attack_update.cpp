@@ -92,7 +92,7 @@ void BM_CombatFrame(benchmark::State& state) {
       const float x = 1200.0f + static_cast<float>(n % 20) * 35.0f;
       const float y = 850.0f + static_cast<float>(n / 20) * 30.0f;
       attacks.Spawn(g.owner, g.kind, x, y, 5, n % (g.kind == 9 || g.kind == 11 ? 8 : 4),
-                    static_cast<const int*>(nullptr), static_cast<const int*>(nullptr));
+                    nullptr, nullptr);
     }
   }
 

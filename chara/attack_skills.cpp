@@ -1,5 +1,6 @@
 #include "chara/attack_skills.h"
 
+#include "chara/attack_kinds.h"
 #include "chara/attack_manager.h"
 #include "chara/chara_common.h"
 
@@ -46,9 +47,7 @@ using OffsetsByDirection = Offset[4];
 
 // "n across and n/2 along y to the front" for the four diagonals.
 constexpr Offset Front(float across, int dir) {
-  constexpr float kSignX[4] = {-1, -1, 1, 1};
-  constexpr float kSignY[4] = {-1, 1, 1, -1};
-  return {kSignX[dir] * across, kSignY[dir] * across / 2};
+  return {static_cast<float>(kFacingSignX[dir]) * across, static_cast<float>(kFacingSignY[dir]) * across / 2};
 }
 
 enum class Damage { None, Skill, Attack };

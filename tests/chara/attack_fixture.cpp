@@ -72,12 +72,12 @@ StandingEnemy& AttackTest::AddEnemy(float x, float y, int hitPoints) {
 
 AttackObject& AttackTest::SpawnEnemyObject(int kind, float x, float y, int damage, int facing) {
   return *AttackManager::Instance().Spawn(AttackOwner::Enemy, kind, x, y, damage, facing,
-                                          static_cast<const int*>(nullptr), static_cast<const int*>(nullptr));
+                                          nullptr, nullptr);
 }
 
 AttackObject& AttackTest::SpawnPlayerObject(int kind, float x, float y, int damage, int facing) {
   AttackManager& m = AttackManager::Instance();
-  return *m.Spawn(AttackOwner::Player, kind, x, y, damage, facing, static_cast<const int*>(m.arrowCells),
+  return *m.Spawn(AttackOwner::Player, kind, x, y, damage, facing, m.arrowCells,
                   &m.seArrow);
 }
 
