@@ -246,10 +246,13 @@ void Figure(Canvas& c, float cx, float feet, const Style& s, const Pose& p) {
       }
       break;
     }
-    case Act::Aim:
-      c.Glow(hx + fx * 6, hy + fy * 6, w * (0.25f + 0.35f * p.phase), w * (0.25f + 0.35f * p.phase), s.accent, true);
-      c.Circle(hx + fx * 6, hy + fy * 6, w * (0.08f + 0.1f * p.phase), kWhite);
+    case Act::Aim: {
+      const float r = w * (0.3f + 0.35f * p.phase);
+      c.Glow(hx + fx * 6, hy + fy * 6, r, r, s.accent, true);
+      c.Ring(hx + fx * 6, hy + fy * 6, r * 0.8f, r * 0.8f, 2, s.body.Scale(0.7f));
+      c.Circle(hx + fx * 6, hy + fy * 6, w * (0.1f + 0.1f * p.phase), kWhite);
       break;
+    }
     case Act::Stun:
       for (int k = 0; k < 3; ++k) {
         const float a = k * 2.094f + p.frame;
@@ -376,9 +379,9 @@ Pose EnemyPose(int kind, int i) {
       if (in(8, 10)) return pose(Act::Idle, true, 8, 8, i);
       if (in(18, 3)) return pose(Act::Walk, false, 18, 3, i);
       if (in(21, 3)) return pose(Act::Walk, true, 21, 3, i);
-      if (in(24, 3)) return pose(Act::Cast, false, 24, 3, i);
+      if (in(24, 3)) return pose(Act::Aim, false, 24, 3, i);  // the dash's wind-up
       if (in(27, 3)) return pose(Act::Dodge, false, 27, 3, i);
-      if (in(30, 3)) return pose(Act::Cast, true, 30, 3, i);
+      if (in(30, 3)) return pose(Act::Aim, true, 30, 3, i);
       return pose(Act::Dodge, true, 33, 3, i);
     case 4:
       if (in(0, 3)) return pose(Act::Idle, false, 0, 3, i);
