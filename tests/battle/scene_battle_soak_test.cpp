@@ -73,7 +73,7 @@ TEST_P(BattleSoakTest, RandomKeysNeitherCrashNorLeak) {
     }
   }
   // Battles end and start again in a long run; what a battle leaves behind must not pile up.
-  if (starts > 2 && heapAtSecondStart > 0) EXPECT_LT(heapHighest, heapAtSecondStart + (8u << 20));
+  if (starts > 2 && heapAtSecondStart > 0) { EXPECT_LT(heapHighest, heapAtSecondStart + (8u << 20)); }
   RecordProperty("battle_starts", starts);
   loop.Shutdown();
   EXPECT_EQ(LiveHandles(), 0);

@@ -48,8 +48,8 @@ TEST_F(Enemy1Test, BarrageFiresTenShotsLoopsItsSoundAndEndsInAStun) {
   while (e.state == Enemy1State::Barrage && frames < 500) {
     EnemyFrame();
     ++frames;
-    if (frames == 2) EXPECT_TRUE(headless::SoundLooping(e.fireLoop));
-    if (frames == 119) EXPECT_TRUE(shots.empty());
+    if (frames == 2) { EXPECT_TRUE(headless::SoundLooping(e.fireLoop)); }
+    if (frames == 119) { EXPECT_TRUE(shots.empty()); }
   }
   EXPECT_EQ(shots.size(), 10u);
   for (const auto& s : shots) EXPECT_EQ(s->damage, 10);

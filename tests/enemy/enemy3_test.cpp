@@ -37,7 +37,7 @@ TEST_F(Enemy3Test, ADashHitsThePlayerOnceAfterItsWindUp) {
       hitAt = t;
       EXPECT_EQ(before - player.hp, 50);
     }
-    if (t < 15) EXPECT_EQ(e.posX, kCentreX - 200.0f) << "moved during the wind-up";
+    if (t < 15) { EXPECT_EQ(e.posX, kCentreX - 200.0f) << "moved during the wind-up"; }
   }
   // From frame 15 it closes 16 pixels a frame: within 50 of the body points by frame 24.
   EXPECT_GE(hitAt, 15);

@@ -188,7 +188,7 @@ TEST_F(EnemyBase, DropRollFollowsTheRunningSumsOfTheWeights) {
       // Kind 4 is "no item": the drop manager puts nothing down for it.
       const bool drops = expected >= 0 && expected < 4;
       ASSERT_EQ(DropMgr::Instance().items.size(), drops ? 1u : 0u) << "roll " << roll;
-      if (drops) EXPECT_EQ(DropMgr::Instance().items[0].kind, expected) << "roll " << roll;
+      if (drops) { EXPECT_EQ(DropMgr::Instance().items[0].kind, expected) << "roll " << roll; }
       (drops ? sawDrop : sawNone) = true;
       enemies.clear();
     }
@@ -207,7 +207,7 @@ TEST_F(EnemyBase, TheDropLandsWhereTheEnemyDiedNotWhereItIsParked) {
   while (!e.removeMe && frame < 100) {
     e.Update();
     ++frame;
-    if (e.stateTimer == 14) EXPECT_FLOAT_EQ(e.posX, 1412.7f);
+    if (e.stateTimer == 14) { EXPECT_FLOAT_EQ(e.posX, 1412.7f); }
   }
   ASSERT_EQ(DropMgr::Instance().items.size(), 1u);
   EXPECT_EQ(DropMgr::Instance().items[0].x, 1412);

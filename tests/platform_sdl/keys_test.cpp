@@ -81,8 +81,7 @@ TEST_F(SdlTest, ATapBetweenTwoFramesIsDownForOneFrame) {
   EXPECT_EQ(DownKeys(), std::set<int>{Key::Enter});
   Sys_ProcessMessages();
   EXPECT_TRUE(DownKeys().empty());
-  EXPECT_EQ(Sys_TakeFocusLoss(), 1);
-  EXPECT_EQ(Sys_TakeFocusLoss(), 0);
+  EXPECT_EQ(Sys_TakeFocusLoss(), 0);  // a tap is not a focus loss
 }
 
 TEST_F(SdlTest, AutoRepeatNeitherRestartsNorRevivesAKey) {
