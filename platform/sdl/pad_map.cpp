@@ -95,16 +95,14 @@ DirectionKeys DirectionFor(int x, int y, const DirectionKeys& held) {
 void PadMap::SetButton(SDL_GameControllerButton button, bool down) {
   if (button < 0 || button >= SDL_CONTROLLER_BUTTON_MAX) return;
   buttons_[button] = down;
-  Update();
 }
 
 void PadMap::SetAxis(SDL_GameControllerAxis axis, int value) {
   if (axis == SDL_CONTROLLER_AXIS_LEFTX) stickX_ = value;
   if (axis == SDL_CONTROLLER_AXIS_LEFTY) stickY_ = value;
-  Update();
 }
 
-void PadMap::Update() {
+void PadMap::Settle() {
   keys_.fill(false);
   for (const ButtonEntry& e : kButtons) {
     if (e.key >= 0 && buttons_[e.button]) keys_[e.key] = true;

@@ -33,13 +33,15 @@ using PadKeys = std::array<bool, 256>;
 
 class PadMap {
  public:
+  // Changes count once Settle is called: SDL reports a stick's two axes one after
+  // the other, and the direction halfway through is no direction the player chose.
   void SetButton(SDL_GameControllerButton button, bool down);
   void SetAxis(SDL_GameControllerAxis axis, int value);
-  // Every key the pad holds now.
+  void Settle();
+  // Every key the pad held when last settled.
   const PadKeys& Keys() const { return keys_; }
 
  private:
-  void Update();
 
   std::array<bool, SDL_CONTROLLER_BUTTON_MAX> buttons_{};
   int stickX_ = 0, stickY_ = 0;

@@ -20,6 +20,10 @@ struct Pads {
   bool started = false;
   std::map<SDL_JoystickID, Pad> open;
   PadKeys held{};  // by any of them
+  // Axis changes of one pad not settled yet: one reading of its sticks, which ends
+  // when an axis changes a second time, another event comes or the messages run out.
+  SDL_JoystickID unsettledPad = -1;
+  unsigned unsettledAxes = 0;
 };
 
 Pads& P() {
@@ -30,7 +34,8 @@ Pads& P() {
 void Regather() {
   Pads& p = P();
   PadKeys held{};
-  for (const auto& [id, pad] : p.open) {
+  for (auto& [id, pad] : p.open) {
+    pad.map.Settle();
     for (int k = 0; k < 256; ++k) held[k] = held[k] || pad.map.Keys()[k];
   }
   for (int k = 0; k < 256; ++k) {
@@ -50,7 +55,16 @@ void Open(int deviceIndex) {
                  SDL_GameControllerNameForIndex(deviceIndex), SDL_GetError());
     return;
   }
-  P().open[id].controller = controller;
+  Pad& pad = P().open[id];
+  pad.controller = controller;
+  // A button already down or a stick already pushed as it is plugged in counts now,
+  // not only from its next change.
+  for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
+    const auto button = static_cast<SDL_GameControllerButton>(b);
+    pad.map.SetButton(button, SDL_GameControllerGetButton(controller, button) != 0);
+  }
+  pad.map.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX));
+  pad.map.SetAxis(SDL_CONTROLLER_AXIS_LEFTY, SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY));
 }
 
 void Close(SDL_JoystickID id) {
@@ -78,14 +92,38 @@ void StopPads() {
   for (auto& [id, pad] : p.open) SDL_GameControllerClose(pad.controller);
   p.open.clear();
   p.held.fill(false);
+  p.unsettledPad = -1;
+  p.unsettledAxes = 0;
   if (p.started) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   p.started = false;
 }
 
+void SettlePads() {
+  Pads& p = P();
+  p.unsettledPad = -1;
+  p.unsettledAxes = 0;
+  Regather();
+}
+
 bool HandlePadEvent(const SDL_Event& event) {
+  Pads& p = P();
+  if (event.type == SDL_CONTROLLERAXISMOTION) {
+    auto it = p.open.find(event.caxis.which);
+    if (it == p.open.end()) return true;
+    const unsigned bit = 1u << (event.caxis.axis & 31);
+    if (p.unsettledPad != event.caxis.which || (p.unsettledAxes & bit) != 0) SettlePads();
+    p.unsettledPad = event.caxis.which;
+    p.unsettledAxes |= bit;
+    it->second.map.SetAxis(static_cast<SDL_GameControllerAxis>(event.caxis.axis), event.caxis.value);
+    return true;
+  }
+  // SDL's joystick-level copies of a pad's changes come in between; they end nothing.
+  const bool controller = event.type >= SDL_CONTROLLERBUTTONDOWN && event.type <= SDL_CONTROLLERDEVICEREMAPPED;
+  if (controller && p.unsettledPad >= 0) SettlePads();
   switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
       Open(event.cdevice.which);
+      Regather();
       return true;
     case SDL_CONTROLLERDEVICEREMOVED:
       Close(event.cdevice.which);
@@ -103,17 +141,10 @@ bool HandlePadEvent(const SDL_Event& event) {
       return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
-      auto it = P().open.find(event.cbutton.which);
-      if (it == P().open.end()) return true;
+      auto it = p.open.find(event.cbutton.which);
+      if (it == p.open.end()) return true;
       it->second.map.SetButton(static_cast<SDL_GameControllerButton>(event.cbutton.button),
                                event.type == SDL_CONTROLLERBUTTONDOWN);
-      Regather();
-      return true;
-    }
-    case SDL_CONTROLLERAXISMOTION: {
-      auto it = P().open.find(event.caxis.which);
-      if (it == P().open.end()) return true;
-      it->second.map.SetAxis(static_cast<SDL_GameControllerAxis>(event.caxis.axis), event.caxis.value);
       Regather();
       return true;
     }

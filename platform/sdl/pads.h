@@ -12,6 +12,8 @@ void StopPads();
 // False when the event is not about a controller. A key a controller newly holds is
 // latched as a key press is, so a press shorter than a frame still counts once.
 bool HandlePadEvent(const SDL_Event& event);
+// After the last message of a batch: the sticks' last changes count.
+void SettlePads();
 // Held by any open controller.
 bool PadHolds(int key);
 int OpenPadCount();

@@ -216,6 +216,7 @@ void DrainEvents() {
         break;
     }
   }
+  SettlePads();
 }
 
 }  // namespace
