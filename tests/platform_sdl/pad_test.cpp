@@ -85,13 +85,7 @@ class PadTest : public SdlTest {
   // One frame's keys, read as the game's loop reads them.
   static std::set<int> Frame() {
     Sys_ProcessMessages();
-    char keys[256];
-    Sys_ReadKeys(keys);
-    std::set<int> down;
-    for (int k = 0; k < 256; ++k) {
-      if (keys[k] != 0) down.insert(k);
-    }
-    return down;
+    return DownKeys();
   }
 
   std::vector<std::unique_ptr<VirtualPad>> pads;
@@ -186,14 +180,6 @@ TEST_F(PadTest, AStickHeldAcrossFramesKeepsCounting) {
   EXPECT_EQ(counters, (std::vector<int>{1, 2, 3, 0}));
 }
 
-void PushKey(Uint32 type, SDL_Scancode code) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-  e.key.keysym.scancode = code;
-  SDL_PushEvent(&e);
-}
-
 TEST_F(PadTest, AKeyHeldByKeyboardAndPadStaysDownUntilBothLetGo) {
   VirtualPad& pad = Plug();
   for (const bool keyboardLetsGoFirst : {true, false}) {
@@ -245,8 +231,8 @@ TEST_F(PadTest, PadsComeAndGoWhileTheGameRuns) {
   EXPECT_EQ(sdl_backend::OpenPadCount(), 2);
 }
 
-// A restart of the platform opens pads that were already plugged in.
-TEST_F(PadTest, APadPluggedInBeforeStartUpWorks) {
+// The controller layer stops with the platform and starts again with it.
+TEST_F(PadTest, PadsWorkAgainAfterThePlatformRestarts) {
   Sys_End();
   ASSERT_EQ(Sys_Init(), 0);
   EXPECT_EQ(sdl_backend::OpenPadCount(), 0);
