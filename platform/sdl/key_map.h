@@ -19,6 +19,8 @@ struct KeyEntry {
 int KeyNumberFor(SDL_Scancode scancode);
 // Accepts the table's names (any letter case) and numbers such as "0x1C" or "28".
 std::optional<int> KeyNumberByName(std::string_view name);
+// Names compare without regard to letter case.
+bool SameName(std::string_view a, std::string_view b);
 const KeyEntry* KeyTableBegin();
 const KeyEntry* KeyTableEnd();
 

@@ -23,6 +23,16 @@
 //                            the folder tiva-replay was started in)
 //   <frame> end              stop after this frame; without it the run stops after
 //                            the last frame named
+//   <frame> pad down <button>, pad up <button>, pad tap <button>
+//                            the same for a button of a game controller: South,
+//                            East, West, North, LeftShoulder, RightShoulder, Start,
+//                            Back, DpadUp, DpadDown, DpadLeft, DpadRight
+//   <frame> pad stick <x> <y>
+//                            the controller's left stick from this frame on, each
+//                            axis -32768..32767, y growing downwards; 0 0 is at rest
+//
+// A script with pad actions runs with one virtual controller plugged in, read
+// through SDL's controller layer as a real one is.
 //
 // Exit status: 0 when every screenshot was written, 1 when the game or a screenshot
 // failed (the game quitting before a shot counts), 2 for bad arguments or scripts.
@@ -41,6 +51,7 @@
 #include "app/save.h"
 #include "platform/sdl/replay_script.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/virtual_pad.h"
 
 namespace fs = std::filesystem;
 
@@ -161,6 +172,16 @@ int main(int argc, char** argv) {
   int failures = 0;
   size_t next = 0;
   const auto& events = script->events;
+  std::optional<sdl_backend::VirtualPad> pad;
+  for (const replay::Event& e : events) {
+    using Kind = replay::Event::Kind;
+    if (!pad && (e.kind == Kind::PadDown || e.kind == Kind::PadUp || e.kind == Kind::Stick)) pad.emplace();
+  }
+  if (pad && !pad->Plugged()) {
+    std::fprintf(stderr, "tiva-replay: cannot plug in a virtual game controller: %s\n", SDL_GetError());
+    loop.Shutdown();
+    return 1;
+  }
   bool running = Sys_Present() == 0;
   for (int frame = 0; running && frame <= script->lastFrame; ++frame) {
     sdl_backend::SetVirtualNowMs(frame * 1000 / 60);
@@ -169,6 +190,10 @@ int main(int argc, char** argv) {
       const replay::Event& e = events[next];
       if (e.kind == replay::Event::Kind::Down || e.kind == replay::Event::Kind::Up) {
         sdl_backend::SetScriptedKey(e.key, e.kind == replay::Event::Kind::Down);
+      } else if (e.kind == replay::Event::Kind::PadDown || e.kind == replay::Event::Kind::PadUp) {
+        pad->SetButton(static_cast<SDL_GameControllerButton>(e.key), e.kind == replay::Event::Kind::PadDown);
+      } else if (e.kind == replay::Event::Kind::Stick) {
+        pad->SetStick(e.x, e.y);
       }
     }
     const MainLoop::Result result = loop.RunIteration();
@@ -194,6 +219,7 @@ int main(int argc, char** argv) {
       ++failures;
     }
   }
+  pad.reset();
   loop.Shutdown();
   return failures == 0 ? 0 : 1;
 }

@@ -5,8 +5,21 @@
 #include <sstream>
 
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/pad_map.h"
 
 namespace replay {
+namespace {
+
+std::optional<int> AxisValue(const std::string& text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < -32768 || value > 32767) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
 
 std::optional<Script> Parse(std::istream& in, std::string* error) {
   Script script;
@@ -33,21 +46,40 @@ std::optional<Script> Parse(std::istream& in, std::string* error) {
                   std::to_string(kLastReachableFrame) + ")");
     }
     if (!(words >> verb)) return fail("nothing to do at frame " + frameText);
-    std::string argument;
+    const bool pad = verb == "pad";
+    if (pad && !(words >> verb)) return fail("pad needs down, up, tap or stick");
+    std::string argument, second;
     words >> argument;
+    if (pad && verb == "stick") words >> second;
     std::string extra;
     if (words >> extra) return fail("unexpected \"" + extra + "\"");
 
-    if (verb == "down" || verb == "up" || verb == "tap") {
-      const auto key = sdl_backend::KeyNumberByName(argument);
-      if (!key) return fail("unknown key \"" + argument + "\"");
-      if (verb == "up") {
-        script.events.push_back({frame, Event::Kind::Up, *key, {}});
+    if (pad && verb == "stick") {
+      const auto x = AxisValue(argument), y = AxisValue(second);
+      if (!x || !y) return fail("stick needs x and y from -32768 to 32767");
+      Event e{frame, Event::Kind::Stick, -1, {}};
+      e.x = *x;
+      e.y = *y;
+      script.events.push_back(e);
+    } else if (verb == "down" || verb == "up" || verb == "tap") {
+      std::optional<int> key;
+      if (pad) {
+        if (const auto button = sdl_backend::PadButtonByName(argument)) key = *button;
       } else {
-        script.events.push_back({frame, Event::Kind::Down, *key, {}});
-        // A tap is down for exactly one frame.
-        if (verb == "tap") script.events.push_back({frame + 1, Event::Kind::Up, *key, {}});
+        key = sdl_backend::KeyNumberByName(argument);
       }
+      if (!key) return fail(std::string(pad ? "unknown pad button" : "unknown key") + " \"" + argument + "\"");
+      const Event::Kind down = pad ? Event::Kind::PadDown : Event::Kind::Down;
+      const Event::Kind up = pad ? Event::Kind::PadUp : Event::Kind::Up;
+      if (verb == "up") {
+        script.events.push_back({frame, up, *key, {}});
+      } else {
+        script.events.push_back({frame, down, *key, {}});
+        // A tap is down for exactly one frame.
+        if (verb == "tap") script.events.push_back({frame + 1, up, *key, {}});
+      }
+    } else if (pad) {
+      return fail("unknown pad action \"" + verb + "\"");
     } else if (verb == "shot") {
       if (argument.empty()) return fail("shot needs a file name");
       script.events.push_back({frame, Event::Kind::Shot, -1, argument});

@@ -13,11 +13,12 @@ namespace replay {
 constexpr int kLastReachableFrame = 2147483647 / 1000 - 1;
 
 struct Event {
-  enum class Kind { Down, Up, Shot, End };
+  enum class Kind { Down, Up, Shot, End, PadDown, PadUp, Stick };
   int frame = 0;
   Kind kind = Kind::End;
-  int key = -1;      // Down, Up
+  int key = -1;      // Down, Up; the controller button for PadDown, PadUp
   std::string file;  // Shot
+  int x = 0, y = 0;  // Stick
 };
 
 struct Script {

@@ -10,8 +10,8 @@ namespace sdl_backend {
 
 struct Options {
   // No visible window: the window stays 1280 x 720 in either screen mode so that
-  // pictures read back are always the logical screen, and the keyboard is ignored
-  // (keys come from SetScriptedKey).
+  // pictures read back are always the logical screen, and the keyboard and real game
+  // controllers are ignored (keys come from SetScriptedKey, pads from virtual_pad.h).
   bool offscreen = false;
   // Sys_NowMs returns the time set by SetVirtualNowMs, Sys_Sleep returns at once and
   // sounds end by that clock, so a run does not depend on the machine's speed.

@@ -14,6 +14,7 @@
 #include "app/platform.h"
 #include "platform/common/asset_files.h"
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/pads.h"
 #include "platform/sdl/quit_signals.h"
 #include "platform/sdl/sdl_state.h"
 
@@ -214,9 +215,11 @@ void DrainEvents() {
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateCanvas();
         break;
       default:
+        HandlePadEvent(event);
         break;
     }
   }
+  SettlePads();
 }
 
 }  // namespace
@@ -394,6 +397,7 @@ int Sys_Init() {
   }
   IMG_Init(IMG_INIT_PNG);
   if (TTF_WasInit() == 0) TTF_Init();
+  StartPads();
 
   Uint32 flags = 0;
   if (!s.options.offscreen) flags |= SDL_WINDOW_RESIZABLE;
@@ -460,6 +464,7 @@ int Sys_End() {
   SDL_DestroyWindow(s.window);
   s.renderer = nullptr;
   s.window = nullptr;
+  StopPads();
   TTF_Quit();
   IMG_Quit();
   SDL_Quit();
@@ -523,7 +528,7 @@ int Sys_ReadKeys(char* keys256) {
   State& s = S();
   if (s.initialised) DrainEvents();
   for (int k = 0; k < 256; ++k) {
-    keys256[k] = (s.keyDown[k] || s.keyLatched[k] || s.scriptedDown[k]) ? 1 : 0;
+    keys256[k] = (s.keyDown[k] || s.keyLatched[k] || s.scriptedDown[k] || PadHolds(k)) ? 1 : 0;
     s.keyLatched[k] = false;
   }
   return 0;

@@ -10,26 +10,6 @@
 
 namespace {
 
-void Push(Uint32 type, SDL_Scancode code, int repeat = 0) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.type = type;
-  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-  e.key.repeat = static_cast<Uint8>(repeat);
-  e.key.keysym.scancode = code;
-  SDL_PushEvent(&e);
-}
-
-std::set<int> DownKeys() {
-  char keys[256];
-  Sys_ReadKeys(keys);
-  std::set<int> down;
-  for (int k = 0; k < 256; ++k) {
-    if (keys[k] != 0) down.insert(k);
-  }
-  return down;
-}
-
 struct KeyCase {
   SDL_Scancode scancode;
   int key;
@@ -46,10 +26,10 @@ TEST_F(SdlTest, PhysicalKeysReadAsTheirGameNumbers) {
   };
   for (const KeyCase& c : kCases) {
     SCOPED_TRACE(c.key);
-    Push(SDL_KEYDOWN, c.scancode);
+    PushKey(SDL_KEYDOWN, c.scancode);
     Sys_ProcessMessages();
     EXPECT_EQ(DownKeys(), std::set<int>{c.key});
-    Push(SDL_KEYUP, c.scancode);
+    PushKey(SDL_KEYUP, c.scancode);
     Sys_ProcessMessages();
     EXPECT_TRUE(DownKeys().empty());
   }
@@ -75,8 +55,8 @@ TEST_F(SdlTest, KeyTableHasOneNumberPerKeyAndNamesThatRoundTrip) {
 }
 
 TEST_F(SdlTest, ATapBetweenTwoFramesIsDownForOneFrame) {
-  Push(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
-  Push(SDL_KEYUP, SDL_SCANCODE_RETURN);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
+  PushKey(SDL_KEYUP, SDL_SCANCODE_RETURN);
   Sys_ProcessMessages();
   EXPECT_EQ(DownKeys(), std::set<int>{Key::Enter});
   Sys_ProcessMessages();
@@ -85,24 +65,24 @@ TEST_F(SdlTest, ATapBetweenTwoFramesIsDownForOneFrame) {
 }
 
 TEST_F(SdlTest, AutoRepeatNeitherRestartsNorRevivesAKey) {
-  Push(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
   Sys_ProcessMessages();
   EXPECT_EQ(DownKeys(), std::set<int>{Key::Space});
-  Push(SDL_KEYDOWN, SDL_SCANCODE_SPACE, 1);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_SPACE, 1);
   Sys_ProcessMessages();
   EXPECT_EQ(DownKeys(), std::set<int>{Key::Space});
-  Push(SDL_KEYUP, SDL_SCANCODE_SPACE);
-  Push(SDL_KEYDOWN, SDL_SCANCODE_SPACE, 1);  // a late repeat after the release
+  PushKey(SDL_KEYUP, SDL_SCANCODE_SPACE);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_SPACE, 1);  // a late repeat after the release
   Sys_ProcessMessages();
   EXPECT_TRUE(DownKeys().empty());
 
   // The loop's counter therefore climbs 1, 2, 3 through repeats and drops to 0.
   int counter = 0;
   std::vector<int> counters;
-  Push(SDL_KEYDOWN, SDL_SCANCODE_A);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_A);
   for (int frame = 0; frame < 4; ++frame) {
-    if (frame == 1 || frame == 2) Push(SDL_KEYDOWN, SDL_SCANCODE_A, 1);
-    if (frame == 3) Push(SDL_KEYUP, SDL_SCANCODE_A);
+    if (frame == 1 || frame == 2) PushKey(SDL_KEYDOWN, SDL_SCANCODE_A, 1);
+    if (frame == 3) PushKey(SDL_KEYUP, SDL_SCANCODE_A);
     Sys_ProcessMessages();
     counter = DownKeys().count(Key::A) != 0 ? counter + 1 : 0;
     counters.push_back(counter);
@@ -112,7 +92,7 @@ TEST_F(SdlTest, AutoRepeatNeitherRestartsNorRevivesAKey) {
 
 TEST_F(SdlTest, LosingTheFocusReleasesHeldKeysAndIsReportedOnce) {
   EXPECT_EQ(Sys_TakeFocusLoss(), 0);
-  Push(SDL_KEYDOWN, SDL_SCANCODE_LALT);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_LALT);
   Sys_ProcessMessages();
   EXPECT_EQ(DownKeys(), std::set<int>{Key::LeftAlt});
   SDL_Event focus{};
@@ -143,7 +123,7 @@ class OffscreenKeysTest : public SdlTest {
 };
 
 TEST_F(OffscreenKeysTest, OnlyScriptedKeysCount) {
-  Push(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
   sdl_backend::SetScriptedKey(Key::Escape, true);
   Sys_ProcessMessages();
   EXPECT_EQ(DownKeys(), std::set<int>{Key::Escape});

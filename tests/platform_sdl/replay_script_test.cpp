@@ -1,6 +1,8 @@
 // The replay script format: actions per frame, taps, comments and every mistake.
 #include <gtest/gtest.h>
 
+#include <SDL_gamecontroller.h>
+
 #include <sstream>
 
 #include "app/keys.h"
@@ -64,6 +66,36 @@ TEST(ReplayScript, RejectsMistakesNamingTheLine) {
     std::string error;
     EXPECT_FALSE(ParseText(text, &error)) << text;
     EXPECT_NE(error.find(where), std::string::npos) << text << " gave: " << error;
+  }
+}
+
+TEST(ReplayScript, ReadsPadButtonsAndTheStick) {
+  const auto script = ParseText(
+      "3 pad tap south\n"
+      "4 pad down DpadLeft\n"
+      "5 pad stick -32768 32767\n"
+      "6 pad up DpadLeft\n");
+  ASSERT_TRUE(script);
+  const auto& e = script->events;
+  ASSERT_EQ(e.size(), 5u);
+  EXPECT_EQ(e[0].kind, Kind::PadDown);
+  EXPECT_EQ(e[0].key, SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(e[1].kind, Kind::PadUp);  // the tap's release
+  EXPECT_EQ(e[1].frame, 4);
+  EXPECT_EQ(e[2].key, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  EXPECT_EQ(e[3].kind, Kind::Stick);
+  EXPECT_EQ(e[3].x, -32768);
+  EXPECT_EQ(e[3].y, 32767);
+  EXPECT_EQ(e[4].kind, Kind::PadUp);
+  EXPECT_EQ(script->lastFrame, 6);
+
+  const char* kBad[] = {"1 pad\n",           "1 pad push South\n",     "1 pad down Enter\n",
+                        "1 pad tap\n",       "1 pad stick 5\n",        "1 pad stick 0 32768\n",
+                        "1 pad stick x 0\n", "1 pad stick 0 0 0\n",    "1 down South\n"};
+  for (const char* text : kBad) {
+    std::string error;
+    EXPECT_FALSE(ParseText(text, &error)) << text;
+    EXPECT_NE(error.find("line 1"), std::string::npos) << text << " gave: " << error;
   }
 }
 

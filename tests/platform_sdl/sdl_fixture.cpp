@@ -157,3 +157,23 @@ void ExpectNear(const Rgb& actual, const Rgb& expected, int tolerance) {
   EXPECT_NEAR(actual.g, expected.g, tolerance) << "green";
   EXPECT_NEAR(actual.b, expected.b, tolerance) << "blue";
 }
+
+void PushKey(Uint32 type, SDL_Scancode code, int repeat) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.type = type;
+  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.key.repeat = static_cast<Uint8>(repeat);
+  e.key.keysym.scancode = code;
+  SDL_PushEvent(&e);
+}
+
+std::set<int> DownKeys() {
+  char keys[256];
+  Sys_ReadKeys(keys);
+  std::set<int> down;
+  for (int k = 0; k < 256; ++k) {
+    if (keys[k] != 0) down.insert(k);
+  }
+  return down;
+}

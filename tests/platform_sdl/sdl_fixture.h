@@ -3,11 +3,13 @@
 // and to read back what was drawn.
 #pragma once
 
+#include <SDL_events.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,3 +58,8 @@ class SdlTest : public ::testing::Test {
 };
 
 void ExpectNear(const Rgb& actual, const Rgb& expected, int tolerance = 3);
+
+// A key event as the window system would send it.
+void PushKey(Uint32 type, SDL_Scancode code, int repeat = 0);
+// The keys Sys_ReadKeys reports down.
+std::set<int> DownKeys();

@@ -20,6 +20,10 @@ if(TARGET tiva AND TARGET tiva-replay)
   add_test(NAME e2e.replay_tool_answers
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../e2e/replay_tool.sh $<TARGET_FILE:tiva-replay> ${CMAKE_BINARY_DIR}/data)
   set_tests_properties(e2e.replay_tool_answers PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
+  add_test(NAME e2e.replay_pad_matches_keys
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../e2e/replay_pad.sh $<TARGET_FILE:tiva-replay> ${CMAKE_BINARY_DIR}/data
+            ${CMAKE_SOURCE_DIR}/tests/replays/frontend.replay ${CMAKE_SOURCE_DIR}/tests/replays/frontend_pad.replay)
+  set_tests_properties(e2e.replay_pad_matches_keys PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 
   find_package(X11)
   if(X11_FOUND)
