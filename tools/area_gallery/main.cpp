@@ -7,13 +7,13 @@
 //
 // DIR for --data is the data folder with Images (default: the current folder); --out
 // is where the pictures go (default: area_gallery in the current folder).
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "tools/gallery_support/gallery_args.h"
 #include "app/platform.h"
 #include "app/save.h"
 #include "platform/sdl/sdl_backend.h"
@@ -91,25 +91,9 @@ bool Shot(const fs::path& out, const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dataDir;
-  fs::path out = "area_gallery";
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--data" && i + 1 < argc) {
-      dataDir = argv[++i];
-    } else if (arg == "--out" && i + 1 < argc) {
-      out = argv[++i];
-    } else {
-      std::fprintf(stderr, "usage: area_gallery [--data DIR] [--out DIR]\n");
-      return 2;
-    }
-  }
-  out = fs::absolute(out);
-  fs::create_directories(out);
-  if (!dataDir.empty() && chdir(dataDir.c_str()) != 0) {
-    std::fprintf(stderr, "area_gallery: cannot enter %s\n", dataDir.c_str());
-    return 2;
-  }
+  const auto parsed = gallery::ParseArgs(argc, argv, "area_gallery");
+  if (!parsed) return 2;
+  const fs::path out = *parsed;
 
   if (!sdl_backend::StartOffscreen(1)) {
     std::fprintf(stderr, "area_gallery: the platform did not start\n");

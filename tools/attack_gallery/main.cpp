@@ -6,13 +6,13 @@
 //
 // DIR for --data is the data folder with Images (default: the current folder); --out is
 // where the pictures go (default: attack_gallery in the current folder).
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tools/gallery_support/gallery_args.h"
 #include "app/platform.h"
 #include "app/save.h"
 #include "battle/battle_globals.h"
@@ -249,25 +249,9 @@ int DrawHud(const fs::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dataDir;
-  fs::path out = "attack_gallery";
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--data" && i + 1 < argc) {
-      dataDir = argv[++i];
-    } else if (arg == "--out" && i + 1 < argc) {
-      out = argv[++i];
-    } else {
-      std::fprintf(stderr, "usage: attack_gallery [--data DIR] [--out DIR]\n");
-      return 2;
-    }
-  }
-  out = fs::absolute(out);
-  fs::create_directories(out);
-  if (!dataDir.empty() && chdir(dataDir.c_str()) != 0) {
-    std::fprintf(stderr, "attack_gallery: cannot enter %s\n", dataDir.c_str());
-    return 2;
-  }
+  const auto parsed = gallery::ParseArgs(argc, argv, "attack_gallery");
+  if (!parsed) return 2;
+  const fs::path out = *parsed;
   if (!sdl_backend::StartOffscreen(1)) {
     std::fprintf(stderr, "attack_gallery: the platform did not start\n");
     return 1;

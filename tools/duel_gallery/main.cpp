@@ -7,7 +7,6 @@
 //
 // DIR for --data is the data folder with Images (default: the current folder); --out
 // is where the pictures go (default: duel_gallery in the current folder).
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/gallery_support/gallery_args.h"
 #include "app/keys.h"
 #include "app/main_loop.h"
 #include "app/platform.h"
@@ -263,25 +263,9 @@ void PlayerMoves() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dataDir;
-  outDir = "duel_gallery";
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--data" && i + 1 < argc) {
-      dataDir = argv[++i];
-    } else if (arg == "--out" && i + 1 < argc) {
-      outDir = argv[++i];
-    } else {
-      std::fprintf(stderr, "usage: duel_gallery [--data DIR] [--out DIR]\n");
-      return 2;
-    }
-  }
-  outDir = fs::absolute(outDir);
-  fs::create_directories(outDir);
-  if (!dataDir.empty() && chdir(dataDir.c_str()) != 0) {
-    std::fprintf(stderr, "duel_gallery: cannot enter %s\n", dataDir.c_str());
-    return 2;
-  }
+  const auto parsed = gallery::ParseArgs(argc, argv, "duel_gallery");
+  if (!parsed) return 2;
+  outDir = *parsed;
   if (!sdl_backend::StartOffscreen(1)) {
     std::fprintf(stderr, "duel_gallery: the platform did not start\n");
     return 1;

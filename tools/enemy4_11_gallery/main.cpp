@@ -6,7 +6,6 @@
 //
 // DIR for --data is the data folder (default: the current folder); --out is where the
 // pictures go (default: enemy4_11_gallery in the current folder).
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/gallery_support/gallery_args.h"
 #include "app/platform.h"
 #include "app/save.h"
 #include "battle/battle_globals.h"
@@ -177,25 +177,9 @@ bool Shoot(const Sheet& sheet, const fs::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dataDir;
-  fs::path out = "enemy4_11_gallery";
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--data" && i + 1 < argc) {
-      dataDir = argv[++i];
-    } else if (arg == "--out" && i + 1 < argc) {
-      out = argv[++i];
-    } else {
-      std::fprintf(stderr, "usage: enemy4_11_gallery [--data DIR] [--out DIR]\n");
-      return 2;
-    }
-  }
-  out = fs::absolute(out);
-  fs::create_directories(out);
-  if (!dataDir.empty() && chdir(dataDir.c_str()) != 0) {
-    std::fprintf(stderr, "enemy4_11_gallery: cannot enter %s\n", dataDir.c_str());
-    return 2;
-  }
+  const auto parsed = gallery::ParseArgs(argc, argv, "enemy4_11_gallery");
+  if (!parsed) return 2;
+  const fs::path out = *parsed;
   if (!sdl_backend::StartOffscreen(7)) {
     std::fprintf(stderr, "enemy4_11_gallery: the platform did not start\n");
     return 1;

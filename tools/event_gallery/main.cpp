@@ -8,13 +8,13 @@
 // DIR for --data is the data folder with Images, Sounds and Font (default: the current
 // folder); --out is where the pictures go (default: event_gallery in the current folder).
 // Exit 0 = every event showed its page, 1 = one did not, 2 = bad arguments, 77 = no pack.
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "tools/gallery_support/gallery_args.h"
 #include "app/main_loop.h"
 #include "app/platform.h"
 #include "app/save.h"
@@ -85,25 +85,9 @@ bool PlayEvent(int number, const fs::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dataDir;
-  fs::path out = "event_gallery";
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--data" && i + 1 < argc) {
-      dataDir = argv[++i];
-    } else if (arg == "--out" && i + 1 < argc) {
-      out = argv[++i];
-    } else {
-      std::fprintf(stderr, "usage: event_gallery [--data DIR] [--out DIR]\n");
-      return 2;
-    }
-  }
-  out = fs::absolute(out);
-  fs::create_directories(out);
-  if (!dataDir.empty() && chdir(dataDir.c_str()) != 0) {
-    std::fprintf(stderr, "event_gallery: cannot enter %s\n", dataDir.c_str());
-    return 2;
-  }
+  const auto parsed = gallery::ParseArgs(argc, argv, "event_gallery");
+  if (!parsed) return 2;
+  const fs::path out = *parsed;
   if (!fs::exists("Images/Common/textbox3.png")) {
     std::fprintf(stderr, "event_gallery: no picture pack here (build the data target)\n");
     return 77;
