@@ -15,6 +15,8 @@ std::unique_ptr<BattleHud>& Slot() {
 
 // A highlight fades over this many frames.
 constexpr int kFlashFrames = 30;
+// More highlights than can overlap, made room for at the start so a battle's frames do not allocate.
+constexpr std::size_t kFlashRoom = 16;
 
 }  // namespace
 
@@ -38,6 +40,7 @@ void BattleHud::Init() {
   numberFont = Font_Create("M+ 1c black", 15, 1, 3);
   cellFont = Font_Create("M+ 1c black", 20, 10, 3);
   skillFont = Font_Create("M+ 1c black", 20, 1, 2);
+  skillFlashes.reserve(kFlashRoom);
 }
 
 void BattleHud::Bind(CharaCommon* shown) {

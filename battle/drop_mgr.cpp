@@ -24,6 +24,8 @@ constexpr int kFlashFrames = 15;
 constexpr int kBoostFrames = 300;
 constexpr int kMarkFrames = 45;
 constexpr int kPopupFrames = 50;
+// Room made at the start, more than a battle ever shows at once, so its frames do not allocate.
+constexpr std::size_t kListRoom = 64;
 
 struct BoostItem {
   int kind;
@@ -61,6 +63,9 @@ void DropMgr::Init(CharaCommon* picker) {
   LoadPictures();
   seItem = Snd_Load("Sounds/SE/SE_itemsound.ogg", 3, -1);
   player = picker;
+  items.reserve(kListRoom);
+  collectMarks.reserve(kListRoom);
+  cellPopups.reserve(kListRoom);
 }
 
 void DropMgr::Reload() { LoadPictures(); }

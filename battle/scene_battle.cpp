@@ -72,6 +72,8 @@ void Scene_Battle::initialise() {
   AttackManager& attacks = AttackManager::Instance();
   attacks.LoadImages();
   attacks.LoadSounds();
+  // Made ahead so the waves' spawning does not allocate.
+  attacks.Reserve();
   DropMgr::Instance().Init(player.get());
 
   FreeCamera = false;

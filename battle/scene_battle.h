@@ -110,4 +110,7 @@ class Scene_Battle : public BaseScene {
   // allocate.
   std::vector<int> depthKeys;
   std::vector<int> depthOrder;
+  // The player's enemies and swing marks from before an enemy went, for the same reason.
+  std::vector<Enemy*> enemiesBefore;
+  std::vector<bool> marksBefore;
 };

@@ -147,13 +147,14 @@ void Scene_Battle::RemoveFinishedEnemies() {
 }
 
 void Scene_Battle::HandPlayerTheEnemies() {
-  // A swing in progress keeps its marks on the enemies that remain.
-  const std::vector<Enemy*> before = player->enemies;
-  const std::vector<bool> marks = player->hitMarks;
+  // A swing in progress keeps its marks on the enemies that remain. The copies go into
+  // lists the scene keeps, so losing an enemy mid-wave does not allocate.
+  enemiesBefore = player->enemies;
+  marksBefore = player->hitMarks;
   player->SetEnemies(enemyView);
   for (size_t j = 0; j < enemyView.size(); ++j) {
-    for (size_t i = 0; i < before.size() && i < marks.size(); ++i) {
-      if (before[i] == enemyView[j] && j < player->hitMarks.size()) player->hitMarks[j] = marks[i];
+    for (size_t i = 0; i < enemiesBefore.size() && i < marksBefore.size(); ++i) {
+      if (enemiesBefore[i] == enemyView[j] && j < player->hitMarks.size()) player->hitMarks[j] = marksBefore[i];
     }
   }
 }

@@ -2,12 +2,14 @@
 // enemies update and animate, their attack objects and the drops run, frame after frame,
 // with the real SDL backend started off screen (nothing is drawn) and every allocation of
 // the process counted. Battle 19 wave 3 and battle 20 wave 4, each after a long warm-up
-// so the lists have reached their size.
+// so the lists have reached their size. TIVA_TRACE_ALLOCATIONS=1 prints the call stack of
+// every allocation the measured frames make.
 //
 // Run from anywhere: the data folder is TIVA_ASSET_DIR, else ../data next to this program.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -92,14 +94,14 @@ class Battle {
     for (auto& e : enemies) BattleEnemies.push_back(e.get());
     player.SetEnemies(BattleEnemies);
     DropMgr::Instance().Init(&player);
+    AttackManager::Instance().Reserve();
   }
   ~Battle() {
     for (auto& e : enemies) e->Release();
     player.Release();
     BattleEnemies.clear();
     CurrentPlayer = nullptr;
-    AttackManager::Instance().playerObjects.clear();
-    AttackManager::Instance().enemyObjects.clear();
+    AttackManager::Instance().Clear();
     DropMgr::Destroy();
   }
 
@@ -127,48 +129,28 @@ class Battle {
   std::vector<std::unique_ptr<Enemy>> enemies;
 };
 
-// The objects alive before a frame, to tell which ones the frame made (no allocation).
-constexpr int kMaxSeen = 1024;
-const AttackObject* seen[kMaxSeen];
-int seenCount = 0;
-
-void RememberObjects() {
-  seenCount = 0;
-  for (const auto& o : AttackManager::Instance().enemyObjects) {
-    if (seenCount < kMaxSeen) seen[seenCount++] = o.get();
-  }
-}
-
-bool SpawnedThisFrame() {
-  for (const auto& o : AttackManager::Instance().enemyObjects) {
-    if (std::find(seen, seen + seenCount, o.get()) == seen + seenCount) return true;
-  }
-  return false;
-}
-
 void RunWave(benchmark::State& state, const Wave& wave) {
   if (!StartPlatform()) return state.SkipWithError("no platform");
   Battle battle(wave);
   for (int i = 0; i < 1200; ++i) battle.Frame();
   const long before = allocations.load();
   long framesWithAllocation = 0;
-  long allocatingWithoutSpawn = 0;
   long frames = 0;
+  const long spawnedBefore = AttackManager::Instance().SpawnedSoFar();
+  traceAllocations = std::getenv("TIVA_TRACE_ALLOCATIONS") != nullptr;
   for (auto _ : state) {
-    RememberObjects();
     const long start = allocations.load();
     battle.Frame();
-    const bool allocated = allocations.load() != start;
-    framesWithAllocation += allocated ? 1 : 0;
-    allocatingWithoutSpawn += allocated && !SpawnedThisFrame() ? 1 : 0;
+    framesWithAllocation += allocations.load() != start ? 1 : 0;
     ++frames;
   }
+  traceAllocations = false;
+  // Spawning objects as often as the wave does must allocate nothing once the wave runs.
   state.counters["allocations/frame"] =
       benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(frames));
   state.counters["frames allocating"] =
       benchmark::Counter(static_cast<double>(framesWithAllocation) / static_cast<double>(frames));
-  // Creating an attack object allocates it; every other frame must allocate nothing.
-  state.counters["allocating without spawn"] = static_cast<double>(allocatingWithoutSpawn);
+  state.counters["spawns"] = static_cast<double>(AttackManager::Instance().SpawnedSoFar() - spawnedBefore);
   state.counters["enemy objects"] = static_cast<double>(AttackManager::Instance().enemyObjects.size());
 }
 

@@ -4,7 +4,7 @@
 // The player swings and dodges on a fixed rhythm, the enemies walk, strike, shoot, slam,
 // dash and collect. Nobody dies: hit points are topped up each frame. What the draw pass
 // would consume (popups, sparks, marks, attack objects) is cleared each frame, keeping
-// the lists' capacity, so that only new attack objects can allocate.
+// the lists' capacity and the objects for reuse, so that nothing should allocate.
 //
 // Run from anywhere: the data folder is TIVA_ASSET_DIR, else ../data next to this program.
 #include <benchmark/benchmark.h>
@@ -103,8 +103,7 @@ struct Arena {
     for (auto& e : enemies) Consume(*e);
     AttackManager& attacks = AttackManager::Instance();
     spawned += static_cast<long>(attacks.enemyObjects.size() + attacks.playerObjects.size());
-    attacks.enemyObjects.clear();
-    attacks.playerObjects.clear();
+    attacks.Clear();
     DropMgr& drops = DropMgr::Instance();
     drops.items.clear();
     drops.collectMarks.clear();

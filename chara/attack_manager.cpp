@@ -13,16 +13,23 @@ std::unique_ptr<AttackManager>& Slot() {
 using ObjectList = std::vector<std::unique_ptr<AttackObject>>;
 
 // Every object moves exactly once: a removal leaves the index on the one that followed.
+// Finished objects go to `spare`.
 template <typename Step>
-void UpdateList(ObjectList& list, Step step) {
+void UpdateList(ObjectList& list, ObjectList& spare, Step step) {
   for (std::size_t i = 0; i < list.size();) {
     AttackObject* object = list[i].get();
     if ((object->*step)()) {
+      spare.push_back(std::move(list[i]));
       list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     } else {
       ++i;
     }
   }
+}
+
+void MoveAll(ObjectList& from, ObjectList& to) {
+  for (auto& o : from) to.push_back(std::move(o));
+  from.clear();
 }
 
 }  // namespace
@@ -44,21 +51,51 @@ void AttackManager::Destroy() {
   // Objects first: they may point at the manager's handles.
   slot->playerObjects.clear();
   slot->enemyObjects.clear();
+  slot->spare.clear();
   slot.reset();
 }
 
-AttackObject* AttackManager::Spawn(std::unique_ptr<AttackObject> object) {
+AttackObject* AttackManager::Spawn(int owner, int kind, float x, float y, int damage, int facing, const int* images,
+                                   const int* sound) {
+  std::unique_ptr<AttackObject> object;
+  if (spare.empty()) {
+    object = std::make_unique<AttackObject>(owner, kind, x, y, damage, facing, images, sound);
+  } else {
+    object = std::move(spare.back());
+    spare.pop_back();
+    object->Reset(owner, kind, x, y, damage, facing, images, sound);
+  }
+  ++spawnedSoFar;
   AttackObject* raw = object.get();
-  (object->owner == AttackOwner::Player ? playerObjects : enemyObjects).push_back(std::move(object));
+  (owner == AttackOwner::Player ? playerObjects : enemyObjects).push_back(std::move(object));
   return raw;
 }
 
-void AttackManager::UpdateAll() {
-  UpdateList(playerObjects, &AttackObject::Update);
-  UpdateList(enemyObjects, &AttackObject::Update);
+void AttackManager::Reserve(int objects, int targets) {
+  // Every object may end up in either list or among the spare ones.
+  const auto room = static_cast<std::size_t>(std::max(objects, ObjectCount() + SpareCount()));
+  playerObjects.reserve(room);
+  enemyObjects.reserve(room);
+  spare.reserve(room);
+  for (auto& object : spare) object->ReserveTargets(targets);
+  while (ObjectCount() + SpareCount() < objects) {
+    auto object = std::make_unique<AttackObject>();
+    object->ReserveTargets(targets);
+    spare.push_back(std::move(object));
+  }
 }
 
-void AttackManager::UpdateAllInLounge() { UpdateList(playerObjects, &AttackObject::UpdateInLounge); }
+void AttackManager::Clear() {
+  MoveAll(playerObjects, spare);
+  MoveAll(enemyObjects, spare);
+}
+
+void AttackManager::UpdateAll() {
+  UpdateList(playerObjects, spare, &AttackObject::Update);
+  UpdateList(enemyObjects, spare, &AttackObject::Update);
+}
+
+void AttackManager::UpdateAllInLounge() { UpdateList(playerObjects, spare, &AttackObject::UpdateInLounge); }
 
 void AttackManager::RebuildAllTargets() {
   for (auto& o : playerObjects) o->RebuildTargets();

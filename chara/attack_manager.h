@@ -11,6 +11,12 @@
 // The most cells any enemy kind's own sheet has.
 constexpr int kMaxKindCells = 35;
 
+// Room a battle makes at its start: more objects than the heaviest wave keeps alive at
+// once, each with room for more targets than a wave has enemies. A battle that needs more
+// still gets it.
+constexpr int kAttackObjectRoom = 256;
+constexpr int kAttackTargetRoom = 16;
+
 class AttackManager {
  public:
   // Created with empty lists and no handles on first use.
@@ -18,13 +24,20 @@ class AttackManager {
   // Deletes every object and the manager; the next Instance() starts afresh.
   static void Destroy();
 
-  // Takes ownership; appended to the list of the object's owner. An object spawned during
-  // UpdateAll is updated in the same pass once the pass reaches it.
-  AttackObject* Spawn(std::unique_ptr<AttackObject> object);
-  template <typename... Args>
-  AttackObject* Spawn(Args... args) {
-    return Spawn(std::make_unique<AttackObject>(args...));
-  }
+  // A new object as AttackObject's constructor makes it, appended to the list of its owner.
+  // A finished object is kept and made over rather than freed, so a running battle does
+  // not allocate. An object spawned during UpdateAll is updated in the same pass once the
+  // pass reaches it.
+  AttackObject* Spawn(int owner, int kind, float x, float y, int damage, int facing, const int* images,
+                      const int* sound);
+  // Made ahead: `objects` objects in all, live or spare, each with room for `targets`
+  // targets, and list room for all of them, so even a battle's first spawns do not allocate.
+  void Reserve(int objects = kAttackObjectRoom, int targets = kAttackTargetRoom);
+  // Both lists emptied; their objects are kept for reuse.
+  void Clear();
+  int SpareCount() const { return static_cast<int>(spare.size()); }
+  // Objects spawned since the manager was made.
+  long SpawnedSoFar() const { return spawnedSoFar; }
 
   // One battle frame of every object, the player's first; finished objects go at once
   // and the one behind each still moves this frame.
@@ -74,4 +87,9 @@ class AttackManager {
   std::vector<std::unique_ptr<AttackObject>> enemyObjects;
 
   AttackManager();
+
+ private:
+  // Finished objects waiting to be made over.
+  std::vector<std::unique_ptr<AttackObject>> spare;
+  long spawnedSoFar = 0;
 };

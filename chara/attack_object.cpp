@@ -9,9 +9,22 @@
 #include "world/area_mgr.h"
 
 AttackObject::AttackObject(int owner, int kind, float x, float y, int damage, int facing, const int* images,
-                           const int* sound)
-    : kind(kind), images(images), sound(sound), facing(facing), drawLayer(InitialDrawLayer(kind)), owner(owner),
-      damage(damage) {
+                           const int* sound) {
+  Reset(owner, kind, x, y, damage, facing, images, sound);
+}
+
+void AttackObject::Reset(int owner, int kind, float x, float y, int damage, int facing, const int* images,
+                         const int* sound) {
+  static_cast<BasicState&>(*this) = BasicState();
+  this->kind = kind;
+  this->images = images;
+  this->sound = sound;
+  alpha = 0;
+  this->facing = facing;
+  drawLayer = InitialDrawLayer(kind);
+  this->owner = owner;
+  this->damage = damage;
+  chosenTarget = 0;
   posX = x;
   posY = y;
   if (owner == AttackOwner::Enemy) {
@@ -22,26 +35,37 @@ AttackObject::AttackObject(int owner, int kind, float x, float y, int damage, in
   BuildTargets();
 }
 
+void AttackObject::ReserveTargets(int count) {
+  const auto n = static_cast<std::size_t>(std::max(count, 0));
+  targets.reserve(n);
+  canHit.reserve(n);
+  sinceHit.reserve(n);
+}
+
 int InitialDrawLayer(int kind) { return StepsOfKind(kind).drawLayer; }
 
 void AttackObject::BuildTargets() {
   targets.clear();
+  AppendBattleTargets();
+  canHit.assign(targets.size(), 1);
+  sinceHit.assign(targets.size(), 0);
+}
+
+void AttackObject::AppendBattleTargets() {
   if (owner == AttackOwner::Player) {
     for (int i = 0; i < BattleEnemyCount(); ++i) targets.push_back(BattleEnemy(i));
   } else if (CharaCommon* player = BattlePlayer()) {
     targets.push_back(player);
   }
-  canHit.assign(targets.size(), 1);
-  sinceHit.assign(targets.size(), 0);
 }
 
 void AttackObject::RebuildTargets() {
-  std::vector<uint8_t> keptBits = std::move(canHit);
-  std::vector<int> keptCounts = std::move(sinceHit);
-  BuildTargets();
-  const std::size_t kept = std::min(keptBits.size(), targets.size());
-  std::copy_n(keptBits.begin(), kept, canHit.begin());
-  std::copy_n(keptCounts.begin(), kept, sinceHit.begin());
+  // The flags and counts stay where they are, so the first entries keep theirs and the
+  // lists keep their room.
+  targets.clear();
+  AppendBattleTargets();
+  canHit.resize(targets.size(), 1);
+  sinceHit.resize(targets.size(), 0);
 }
 
 void AttackObject::HitTarget(int i, int dmg, int attackerDir, int hitKind, int effectKind, CharaCommon* attacker) {

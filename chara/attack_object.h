@@ -36,6 +36,11 @@ struct AttackObject : BasicState {
   // nothing played). An enemy kind spawned without pictures or sound takes the pack's own.
   AttackObject(int owner, int kind, float x, float y, int damage, int facing, const int* images,
                const int* sound);
+  // An idle object for the manager's spare list; Reset brings it to life.
+  AttackObject() = default;
+  // Everything as the constructor sets it; the target lists keep their room.
+  void Reset(int owner, int kind, float x, float y, int damage, int facing, const int* images, const int* sound);
+  void ReserveTargets(int count);
 
   // Player objects aim at the battle's enemies, enemy objects at the battle's player.
   void BuildTargets();
@@ -66,18 +71,21 @@ struct AttackObject : BasicState {
   // Cell c of the object's pictures centred at (x, y); nothing without pictures.
   void DrawCell(int c, int x, int y, double scale = 1.0, int mirrored = 0) const;
 
-  int kind;
+  int kind = 0;
   std::vector<CharaCommon*> targets;
   std::vector<uint8_t> canHit;  // one flag per target
   std::vector<int> sinceHit;    // frames each target has been disarmed
-  const int* images;
-  const int* sound;
+  const int* images = nullptr;
+  const int* sound = nullptr;
   int alpha = 0;
-  int facing;
-  int drawLayer;  // which pass of the world draw shows it, 0..3
-  int owner;
-  int damage;
+  int facing = 0;
+  int drawLayer = 0;  // which pass of the world draw shows it, 0..3
+  int owner = AttackOwner::Player;
+  int damage = 0;
   int chosenTarget = 0;
+
+ private:
+  void AppendBattleTargets();
 };
 
 // Draw layer a kind starts on.

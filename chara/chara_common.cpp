@@ -17,7 +17,16 @@ int SideHit(int attackerDir, int targetDir) {
   return turn >= -3 && turn <= 3 ? kSideByTurn[turn + 3] : -1;
 }
 
+// More sparks and numbers than a character shows at once: made room for up front so the
+// hits of a running battle do not allocate.
+constexpr std::size_t kShownRoom = 16;
+
 }  // namespace
+
+CharaCommon::CharaCommon() {
+  hitEffects.reserve(kShownRoom);
+  popups.reserve(kShownRoom);
+}
 
 void CharaCommon::AddBodyPoint(int dx, int dy) {
   bodyPointsX.push_back(dx);

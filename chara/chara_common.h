@@ -46,7 +46,7 @@ struct Popup {
 
 class CharaCommon : public BasicState {
  public:
-  CharaCommon() = default;
+  CharaCommon();
   virtual ~CharaCommon() = default;
   // Frees what the character loaded itself.
   virtual void Release() {}

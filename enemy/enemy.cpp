@@ -32,7 +32,7 @@ void Enemy::Initialise(Player* p) {
   player = p;
 }
 
-void Enemy::ApplySetup(const EnemySetup& setup) {
+void Enemy::ApplySetup(const EnemySetup& setup, Perks perks) {
   hp = maxHp = setup.hp;
   cellDrain = setup.cellDrain;
   footOffset = setup.footOffset;
@@ -40,7 +40,7 @@ void Enemy::ApplySetup(const EnemySetup& setup) {
   for (int& g : sideGuardHp) g = setup.guard;
   for (const BodyOffset& p : setup.bodyPoints) AddBodyPoint(p.dx, p.dy);
   for (int i = 0; i < 5; ++i) dropWeights[i] = setup.dropWeights[i];
-  ApplyPerks();
+  if (perks == Perks::Taken) ApplyPerks();
   WorldToScreen(posX, posY, &screenX, &screenY);
 }
 

@@ -94,8 +94,11 @@ class Enemy : public CharaCommon {
   // One frame of Collecting: the mark, the drain and the heal on the period; says what
   // the kind must react to.
   CollectionEvents CollectTick(const CollectionRule& rule);
-  // Hit points, guards, body points, drops and perks, and the first screen position.
-  void ApplySetup(const EnemySetup& setup);
+  // Hit points, guards, body points, drops and perks, and the first screen position. The
+  // kinds that never take the player's perks pass Ignored (no drop raise, no cheaper
+  // drain, no faster guard wear).
+  enum class Perks { Taken, Ignored };
+  void ApplySetup(const EnemySetup& setup, Perks perks = Perks::Taken);
   void RequestSides(int front, int back, int right, int left);
   void PlayAnim(const AnimRow& row) { SetAnimFrame(row.ticks, row.count, row.baseDown, row.baseUp); }
   // An enemy-owned attack object; images and sound may be null (the pack's own then).
@@ -135,8 +138,9 @@ extern int seEnemy3Dash;
 extern int seEnemy3Cue;
 
 // The aim test's rule for one direction: (dx, dy) from the enemy lies on that facing
-// diagonal within 20 pixels vertically. Never true straight above or below (dx 0).
-bool DiagonalRuleHolds(int dir, float dx, float dy);
+// diagonal within `halfBand` pixels vertically (20 for aiming; some strikes reach wider).
+// Never true straight above or below (dx 0).
+bool DiagonalRuleHolds(int dir, float dx, float dy, float halfBand = 20.0f);
 
 void LoadEnemyImages();
 void LoadEnemySounds();

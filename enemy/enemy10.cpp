@@ -14,6 +14,6 @@ constexpr SoldierTraits kTraits = {enemy10Cells, &seEnemy10Attack, 5, false, fal
 
 Enemy10::Enemy10(int x, int y, int direction) : Soldier(x, y, direction, kTraits) {}
 
-void Enemy10::Setup() { ApplySetupWithoutPerks(*this, kSetup); }
+void Enemy10::Setup() { ApplySetup(kSetup, Perks::Ignored); }
 
 SoldierWaits Enemy10::Waits() const { return {300, 500}; }

@@ -47,7 +47,7 @@ constexpr AnimRow kBeamAnim = {5, 2, 12, 14};
 
 }  // namespace
 
-void Enemy11::Setup() { ApplySetupWithoutPerks(*this, kSetup); }
+void Enemy11::Setup() { ApplySetup(kSetup, Perks::Ignored); }
 
 bool Enemy11::Casting() const {
   return state == Enemy11State::Enrage || state == Enemy11State::Shield || state == Enemy11State::Rollers;

@@ -77,7 +77,7 @@ void Enemy6::Stalk() {
 // The draw 0..6 picks a heavy blow, a triple blow or (6) the other stalking state.
 void Enemy6::StrikeCheck(float reachSq, int onSeven) {
   if (toPlayerDistSq > reachSq || stateTimer <= 50) return;
-  if (!OnDiagonalBand(direction, toPlayerX, toPlayerY, kStrikeBand)) return;
+  if (!DiagonalRuleHolds(direction, toPlayerX, toPlayerY, kStrikeBand)) return;
   const int r = Sys_Random(6);
   // Each blow opens armed. An aura ends with the flag set (its touch re-arms every 30
   // frames, the last time on its final frame), and the flag's two uses have nothing to do

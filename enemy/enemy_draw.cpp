@@ -2,6 +2,7 @@
 #include "app/platform.h"
 #include "chara/combat_resources.h"
 #include "enemy/enemy.h"
+#include "enemy/enemy_sheets.h"
 
 int enemyGaugeCells[3] = {-1, -1, -1};
 int enemy0Cells[26] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
@@ -27,15 +28,6 @@ int seEnemy3Cue = -1;
 
 namespace {
 
-struct CellSheet {
-  int* handles;
-  const char* path;
-  int count;
-  int columns;
-  int rows;
-  int size;  // cell width
-  int height;
-};
 constexpr CellSheet kSheets[] = {
     {enemyGaugeCells, "Images/GUI/GUI_enemygauge.png", 3, 1, 3, 128, 32},
     {enemy0Cells, "Images/Character/Enemy0.png", 16, 4, 4, 64, 64},
@@ -47,11 +39,7 @@ constexpr CellSheet kSheets[] = {
     {effect3Cells, "Images/Effects/effect3.png", 6, 6, 1, 128, 128},
 };
 
-struct EnemySound {
-  int* handle;
-  const char* path;
-};
-constexpr EnemySound kSounds[] = {
+constexpr SheetSound kSounds[] = {
     {&seEnemy0Strike, "Sounds/SE/SE_enemy0_strike.ogg"},
     {&seEnemy1Fire, "Sounds/SE/SE_enemy1_fire.ogg"},
     {&seEnemy2Walk, "Sounds/SE/SE_enemy2_walk.ogg"},
@@ -73,15 +61,9 @@ constexpr MarkerTint kMarkerTints[5] = {
 
 }  // namespace
 
-void LoadEnemyImages() {
-  for (const CellSheet& s : kSheets) {
-    Gfx_LoadImageCells(s.path, s.count, s.columns, s.rows, s.size, s.height, s.handles);
-  }
-}
+void LoadEnemyImages() { LoadCellSheets(kSheets); }
 
-void LoadEnemySounds() {
-  for (const EnemySound& s : kSounds) *s.handle = Snd_Load(s.path, 3, -1);
-}
+void LoadEnemySounds() { LoadSheetSounds(kSounds); }
 
 void Enemy::DrawHpGauge(int lift) {
   const int y = screenY - lift - footOffset;

@@ -62,11 +62,11 @@ void Enemy::TurnAsideIfBlocked(int speed) {
   }
 }
 
-bool DiagonalRuleHolds(int dir, float dx, float dy) {
+bool DiagonalRuleHolds(int dir, float dx, float dy, float halfBand) {
   // Straight above or below lies on no diagonal.
   if (dx == 0.0f) return false;
-  const float a = (dy - 20.0f) / dx;
-  const float b = (dy + 20.0f) / dx;
+  const float a = (dy - halfBand) / dx;
+  const float b = (dy + halfBand) / dx;
   switch (dir) {
     case 0: return a >= 0.5f && b <= 0.5f;
     case 1: return a >= -0.5f && b <= -0.5f;

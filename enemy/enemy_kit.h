@@ -3,14 +3,6 @@
 
 #include "enemy/enemy.h"
 
-// ApplySetup without the player's perks: the kinds that never take them (no drop raise, no
-// cheaper drain, no faster guard wear).
-void ApplySetupWithoutPerks(Enemy& e, const EnemySetup& setup);
-
-// Whether (dx, dy) lies on diagonal `dir` within `halfBand` pixels vertically, as the aim
-// test judges it; never true straight above or below.
-bool OnDiagonalBand(int dir, float dx, float dy, float halfBand);
-
 // The first of the player's body points (truncated to whole pixels) within `reach` of the
 // enemy and on its facing diagonal within `halfBand`; false when none is.
 bool PlayerBodyInStrike(const Enemy& e, float reach, float halfBand);

@@ -42,15 +42,6 @@ int seEnemy11Release;
 
 namespace {
 
-struct CellSheet {
-  int* handles;
-  const char* path;
-  int count;
-  int columns;
-  int rows;
-  int width;
-  int height;
-};
 constexpr CellSheet kSheets[] = {
     {enemy4Cells, "Images/Character/Enemy4.png", 14, 7, 2, 128, 128},
     {enemy5Cells, "Images/Character/Enemy5.png", 30, 6, 5, 128, 128},
@@ -70,11 +61,7 @@ constexpr CellSheet kSheets[] = {
     {enemy11OrbCellsC, "Images/Character/Enemy11_OrbC.png", 9, 9, 1, 64, 64},
 };
 
-struct KindSound {
-  int* handle;
-  const char* path;
-};
-constexpr KindSound kSounds[] = {
+constexpr SheetSound kSounds[] = {
     {&seEnemy4Vanish, "Sounds/SE/SE_enemy4_vanish.ogg"},
     {&seEnemy4Appear, "Sounds/SE/SE_enemy4_appear.ogg"},
     {&seEnemy4Storm, "Sounds/SE/SE_enemy4_storm.ogg"},
@@ -97,12 +84,16 @@ constexpr KindSound kSounds[] = {
 
 }  // namespace
 
-void LoadLateEnemyImages() {
-  for (const CellSheet& s : kSheets) {
+void LoadCellSheets(std::span<const CellSheet> sheets) {
+  for (const CellSheet& s : sheets) {
     Gfx_LoadImageCells(s.path, s.count, s.columns, s.rows, s.width, s.height, s.handles);
   }
 }
 
-void LoadLateEnemySounds() {
-  for (const KindSound& s : kSounds) *s.handle = Snd_Load(s.path, 3, -1);
+void LoadSheetSounds(std::span<const SheetSound> sounds) {
+  for (const SheetSound& s : sounds) *s.handle = Snd_Load(s.path, 3, -1);
 }
+
+void LoadLateEnemyImages() { LoadCellSheets(kSheets); }
+
+void LoadLateEnemySounds() { LoadSheetSounds(kSounds); }

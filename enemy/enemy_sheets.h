@@ -1,5 +1,25 @@
-// The pictures and sounds of enemy kinds 4 to 11, loaded beside the shared enemy tables.
+// The pictures and sounds of enemy kinds 4 to 11, loaded beside the shared enemy tables,
+// and the one loader both sets of tables go through.
 #pragma once
+
+#include <span>
+
+// A sheet cut into `count` cells of width x height, `columns` by `rows`, into `handles`.
+struct CellSheet {
+  int* handles;
+  const char* path;
+  int count;
+  int columns;
+  int rows;
+  int width;
+  int height;
+};
+struct SheetSound {
+  int* handle;
+  const char* path;
+};
+void LoadCellSheets(std::span<const CellSheet> sheets);
+void LoadSheetSounds(std::span<const SheetSound> sounds);
 
 extern int enemy4Cells[14];
 extern int enemy5Cells[30];

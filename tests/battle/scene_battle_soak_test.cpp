@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include "app/keys.h"
 #include "app/main_loop.h"
@@ -25,6 +30,21 @@ int SoakFrames() {
 }
 
 int LiveHandles() { return headless::LiveImages() + headless::LiveSounds() + headless::LiveFonts(); }
+
+// Bytes the program holds on the heap. Under AddressSanitizer, malloc's own figures stay
+// at nothing (its allocator is not malloc's), so ask the sanitizer instead.
+size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+// The heap is read this often, and measured against what it held once the first tenth of
+// the run (the first battle settling in, its pools filling) was over.
+constexpr int kHeapSamplePeriod = 100;
+constexpr size_t kHeapSlack = 8u << 20;
 
 class BattleSoakTest : public BattleTest, public ::testing::WithParamInterface<int> {
  protected:
@@ -52,9 +72,10 @@ TEST_P(BattleSoakTest, RandomKeysNeitherCrashNorLeak) {
   bool down[std::size(kKeys)] = {};
   int starts = 0;
   int handlesAtStart = -1;
-  size_t heapAtSecondStart = 0;
-  size_t heapHighest = 0;
   const int frames = SoakFrames();
+  const int settled = frames / 10;
+  size_t heapSettled = 0;
+  size_t heapHighest = 0;
   for (int f = 0; f < frames; ++f) {
     for (size_t k = 0; k < std::size(kKeys); ++k) {
       if (toggle(random)) down[k] = !down[k];
@@ -67,14 +88,16 @@ TEST_P(BattleSoakTest, RandomKeysNeitherCrashNorLeak) {
       starts = created;
       if (handlesAtStart < 0) handlesAtStart = LiveHandles();
       EXPECT_EQ(LiveHandles(), handlesAtStart) << "start " << starts << " at frame " << f;
-      const size_t heap = mallinfo2().uordblks;
-      if (starts == 2) heapAtSecondStart = heap;
-      heapHighest = std::max(heapHighest, heap);
     }
+    if (f == settled) heapSettled = HeapInUse();
+    if (f > settled && f % kHeapSamplePeriod == 0) heapHighest = std::max(heapHighest, HeapInUse());
   }
-  // Battles end and start again in a long run; what a battle leaves behind must not pile up.
-  if (starts > 2 && heapAtSecondStart > 0) { EXPECT_LT(heapHighest, heapAtSecondStart + (8u << 20)); }
+  // Neither a long battle nor battles ending and starting again may pile anything up.
+  ASSERT_GT(heapSettled, 0u) << "the heap could not be read";
+  EXPECT_LT(heapHighest, heapSettled + kHeapSlack) << "settled at " << heapSettled;
   RecordProperty("battle_starts", starts);
+  RecordProperty("heap_settled_bytes", static_cast<int>(heapSettled));
+  RecordProperty("heap_highest_bytes", static_cast<int>(heapHighest));
   loop.Shutdown();
   EXPECT_EQ(LiveHandles(), 0);
 }

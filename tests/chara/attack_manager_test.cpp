@@ -110,6 +110,93 @@ TEST_F(AttackManagerTest, DepthKeysAndDrawPassesNumberThePlayersObjectsFirst) {
   EXPECT_EQ(DrawsOf("Images/Effects/EnemyAttack4.png"), 1) << "an enemy shot brings the pack's own picture";
 }
 
+// Everything a kind may change on an object, compared with a fresh one.
+void ExpectSameAsNew(const AttackObject& reused, const AttackObject& fresh) {
+  EXPECT_EQ(reused.kind, fresh.kind);
+  EXPECT_EQ(reused.owner, fresh.owner);
+  EXPECT_EQ(reused.posX, fresh.posX);
+  EXPECT_EQ(reused.posY, fresh.posY);
+  EXPECT_EQ(reused.damage, fresh.damage);
+  EXPECT_EQ(reused.facing, fresh.facing);
+  EXPECT_EQ(reused.images, fresh.images);
+  EXPECT_EQ(reused.sound, fresh.sound);
+  EXPECT_EQ(reused.alpha, fresh.alpha);
+  EXPECT_EQ(reused.drawLayer, fresh.drawLayer);
+  EXPECT_EQ(reused.chosenTarget, fresh.chosenTarget);
+  EXPECT_EQ(reused.targets, fresh.targets);
+  EXPECT_EQ(reused.canHit, fresh.canHit);
+  EXPECT_EQ(reused.sinceHit, fresh.sinceHit);
+  EXPECT_EQ(reused.state, fresh.state);
+  EXPECT_EQ(reused.stateChanged, fresh.stateChanged);
+  EXPECT_EQ(reused.stateTimer, fresh.stateTimer);
+  EXPECT_EQ(reused.lifeFrames, fresh.lifeFrames);
+  EXPECT_EQ(reused.animFrame, fresh.animFrame);
+  EXPECT_EQ(reused.mirror, fresh.mirror);
+  EXPECT_EQ(reused.direction, fresh.direction);
+  EXPECT_EQ(reused.screenX, fresh.screenX);
+  EXPECT_EQ(reused.screenY, fresh.screenY);
+  EXPECT_EQ(reused.targetX, fresh.targetX);
+  EXPECT_EQ(reused.targetY, fresh.targetY);
+}
+
+// Leaves every field a kind may touch away from where a new object starts.
+void Wear(AttackObject& o) {
+  o.alpha = 200;
+  o.chosenTarget = 1;
+  o.drawLayer = 3;
+  o.state = 4;
+  o.stateChanged = true;
+  o.animFrame = 7;
+  o.mirror = 1;
+  o.direction = 2;
+  o.screenX = 99;
+  o.screenY = 98;
+  o.canHit.assign(o.canHit.size(), 0);
+  o.sinceHit.assign(o.sinceHit.size(), 9);
+}
+
+TEST_F(AttackManagerTest, AFinishedObjectIsMadeOverAsFreshAsANewOne) {
+  AddEnemy(3000, 3000);
+  AddEnemy(3100, 3000);
+  AttackManager& m = AttackManager::Instance();
+  // Finished in a pass, and emptied by Clear: both go back for reuse.
+  for (const bool byClear : {false, true}) {
+    SCOPED_TRACE(byClear ? "Clear" : "finished in a pass");
+    AttackObject& shadow = SpawnPlayerObject(AttackKind::ShadowB, 10, 20, 30, 1);
+    Wear(shadow);
+    if (byClear) {
+      m.Clear();
+    } else {
+      shadow.lifeFrames = kShadowEnd;
+      Run(1);
+    }
+    ASSERT_EQ(m.ObjectCount(), 0);
+    const int spare = m.SpareCount();
+    ASSERT_GE(spare, 1);
+    // An enemy object in the player's old one: other owner, other kind, other targets.
+    AttackObject& shot = *m.Spawn(AttackOwner::Enemy, 4, 500.5f, 600.5f, 7, 2, nullptr, nullptr);
+    EXPECT_EQ(&shot, &shadow) << "the finished object is reused";
+    EXPECT_EQ(m.SpareCount(), spare - 1);
+    const AttackObject fresh(AttackOwner::Enemy, 4, 500.5f, 600.5f, 7, 2, nullptr, nullptr);
+    ExpectSameAsNew(shot, fresh);
+    m.Clear();
+  }
+}
+
+TEST_F(AttackManagerTest, ReserveMakesObjectsUpToItsCountOnce) {
+  AttackManager& m = AttackManager::Instance();
+  SpawnPlayerObject(AttackKind::Arrow, 0, 0);
+  m.Reserve(8, 4);
+  EXPECT_EQ(m.ObjectCount() + m.SpareCount(), 8);
+  m.Reserve(8, 4);  // a second battle start on the same manager makes no more
+  EXPECT_EQ(m.ObjectCount() + m.SpareCount(), 8);
+  // Spawning through the reserve and past it.
+  for (int i = 0; i < 10; ++i) SpawnEnemyObject(0, 5000, 5000);
+  EXPECT_EQ(m.ObjectCount(), 11);
+  EXPECT_EQ(m.SpareCount(), 0);
+  EXPECT_EQ(m.SpawnedSoFar(), 11);
+}
+
 TEST_F(AttackManagerTest, DestroyEndsEveryObjectAndTheNextUseStartsEmpty) {
   SpawnPlayerObject(AttackKind::Arrow, 0, 0);
   SpawnEnemyObject(3, 0, 0);
