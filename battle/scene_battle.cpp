@@ -18,6 +18,8 @@ namespace {
 
 void CreatePopupFont() { PopupFont = Font_Create("Arial", 20, 10, 3, -1, 1, 0, -1); }
 
+constexpr int kDepthRoomBesideObjects = 128;
+
 }  // namespace
 
 Scene_Battle::Scene_Battle(ISceneChanger* changer) : BaseScene(changer) {}
@@ -75,6 +77,9 @@ void Scene_Battle::initialise() {
   // Made ahead so the waves' spawning does not allocate.
   attacks.Reserve();
   DropMgr::Instance().Init(player.get());
+  // Room for the depth sort of the player, a large wave, every reserved object and drops.
+  depthKeys.reserve(kAttackObjectRoom + kDepthRoomBesideObjects);
+  depthOrder.reserve(kAttackObjectRoom + kDepthRoomBesideObjects);
 
   FreeCamera = false;
   AreaMgr::Instance().UpdateCamera();
