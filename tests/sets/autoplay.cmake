@@ -12,3 +12,9 @@ target_link_libraries(tiva_autoplay_tests PRIVATE tiva_autoplay tiva_game tiva_h
 gtest_discover_tests(tiva_autoplay_tests DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "TIVA_ASSET_DIR=${CMAKE_BINARY_DIR}/data")
 
+# Pictures of the pilots' play over the real SDL backend off screen (see its main.cpp).
+if(TARGET tiva_sdl)
+  file(GLOB TIVA_AUTOPLAY_SHOTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/autoplay/shots/*.cpp)
+  add_executable(tiva-autoplay-shots ${TIVA_AUTOPLAY_SHOTS})
+  target_link_libraries(tiva-autoplay-shots PRIVATE tiva_autoplay tiva_game tiva_sdl)
+endif()
