@@ -7,7 +7,14 @@ target_include_directories(tiva_autoplay PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(tiva_autoplay PUBLIC tiva_game)
 
 file(GLOB TIVA_AUTOPLAY_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/autoplay/*.cpp)
-add_executable(tiva_autoplay_tests ${TIVA_AUTOPLAY_TESTS})
+add_executable(tiva_autoplay_tests ${TIVA_AUTOPLAY_TESTS} ${CMAKE_SOURCE_DIR}/tests/support/headless_fixture.cpp)
 target_link_libraries(tiva_autoplay_tests PRIVATE tiva_autoplay tiva_game tiva_headless GTest::gtest GTest::gtest_main)
 gtest_discover_tests(tiva_autoplay_tests DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "TIVA_ASSET_DIR=${CMAKE_BINARY_DIR}/data")
+
+# Pictures of the pilots' play over the real SDL backend off screen (see its main.cpp).
+if(TARGET tiva_sdl)
+  file(GLOB TIVA_AUTOPLAY_SHOTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/autoplay/shots/*.cpp)
+  add_executable(tiva-autoplay-shots ${TIVA_AUTOPLAY_SHOTS})
+  target_link_libraries(tiva-autoplay-shots PRIVATE tiva_autoplay tiva_game tiva_sdl)
+endif()

@@ -1,0 +1,19 @@
+// The modes of tiva-autoplay-shots: each plays part of the game with the pilots and
+// writes pictures into the output folder. A new mode is one function and one row of
+// the table in main.cpp.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct ShotOptions {
+  std::filesystem::path out;       // absolute; exists
+  uint32_t seed = 1;
+  std::vector<std::string> args;  // what follows the mode's name
+};
+
+// battles [FIRST [LAST]]: battle_NN.png for each battle from FIRST to LAST (default 1 to
+// 20), each at its busiest frame. Exit status 0 when every picture was written.
+int RunBattleShots(const ShotOptions& options);
