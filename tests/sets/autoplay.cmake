@@ -7,7 +7,8 @@ target_include_directories(tiva_autoplay PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(tiva_autoplay PUBLIC tiva_game)
 
 file(GLOB TIVA_AUTOPLAY_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/autoplay/*.cpp)
-add_executable(tiva_autoplay_tests ${TIVA_AUTOPLAY_TESTS})
+add_executable(tiva_autoplay_tests ${TIVA_AUTOPLAY_TESTS} ${CMAKE_SOURCE_DIR}/tests/support/headless_fixture.cpp)
 target_link_libraries(tiva_autoplay_tests PRIVATE tiva_autoplay tiva_game tiva_headless GTest::gtest GTest::gtest_main)
 gtest_discover_tests(tiva_autoplay_tests DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "TIVA_ASSET_DIR=${CMAKE_BINARY_DIR}/data")
+

@@ -1,0 +1,86 @@
+// Every battle of the game, won by the BattlePilot through the real main loop from the
+// progress a player could have bought by that mission, with a few restarts at most.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+
+#include "app/save.h"
+#include "battle/scene_battle_rules.h"
+#include "tests/autoplay/battle_run.h"
+#include "tests/support/headless_fixture.h"
+
+namespace {
+
+constexpr uint32_t kSeed = 1;
+constexpr int kMaxRestarts = 3;
+// Ten minutes of play per attempt is far more than any battle needs when it goes well.
+constexpr int kFramesPerAttempt = 60 * 60 * 10;
+
+class BattlesWonTest : public HeadlessTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    const std::filesystem::path pack = AssetPackDir();
+    if (pack.empty() || !std::filesystem::exists(pack / "Images")) GTEST_SKIP() << "no asset pack built";
+    for (const char* folder : {"Images", "Sounds", "Font"}) {
+      std::filesystem::create_directory_symlink(pack / folder, dataDir / folder);
+    }
+  }
+};
+
+TEST_P(BattlesWonTest, ThePilotClearsTheBattle) {
+  const int battleNo = GetParam();
+  const BattleRunResult r = PlayBattle(battleNo, kSeed, kMaxRestarts, kFramesPerAttempt * (kMaxRestarts + 1));
+  std::printf("battle %d: %s in %d frames, %d restarts\n", battleNo, r.cleared ? "won" : "NOT won", r.frames,
+              r.restarts);
+  RecordProperty("frames", r.frames);
+  RecordProperty("restarts", r.restarts);
+  ASSERT_TRUE(r.cleared) << "battle " << battleNo << " not won: " << r.restarts << " restarts, " << r.frames
+                         << " frames";
+  EXPECT_LE(r.restarts, kMaxRestarts);
+  // The first battle goes on to its story event, the others back to the lounge.
+  EXPECT_EQ(r.handedTo, battleNo == 1 ? SceneId::Event : SceneId::Lounge);
+  if (battleNo == 1) {
+    EXPECT_EQ(r.eventNumberAfter, 1);
+  }
+  EXPECT_EQ(r.missionDoneAfter, 1);
+  EXPECT_EQ(r.clearReward, BattleClearReward(battleNo));
+  EXPECT_EQ(r.magcellsAfter, r.magcellsAtClear + r.clearReward);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBattle, BattlesWonTest, ::testing::Range(1, 21),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Battle" + std::to_string(info.param);
+                         });
+
+TEST(BattleLoadoutsTest, EachMissionOnlyBuysWhatItsEarlierRewardsPaidFor) {
+  for (int m = 1; m <= 20; ++m) {
+    const BattleLoadout& l = kBattleLoadouts[m - 1];
+    SCOPED_TRACE("mission " + std::to_string(m));
+    // A reserve keeps the magcell alarm from hurting the player from the first frame.
+    EXPECT_GE(MagcellBudget(m) - LoadoutCost(l), 100);
+    for (int32_t level : l.levels) {
+      EXPECT_GE(level, 1);
+      EXPECT_LE(level, 10);
+    }
+    if (m == 1) continue;
+    // Nothing bought is ever lost: levels never drop and every perk stays owned.
+    const BattleLoadout& before = kBattleLoadouts[m - 2];
+    for (int i = 0; i < 4; ++i) EXPECT_GE(l.levels[i], before.levels[i]);
+    std::set<int32_t> owned(l.perks.begin(), l.perks.end());
+    owned.insert(l.extraOwnedPerks.begin(), l.extraOwnedPerks.end());
+    for (int32_t id : before.perks) EXPECT_TRUE(owned.count(id) == 1) << "perk " << id << " was lost";
+    for (int32_t id : before.extraOwnedPerks) EXPECT_TRUE(owned.count(id) == 1) << "perk " << id << " was lost";
+  }
+}
+
+TEST(BattleLoadoutsTest, BudgetAddsTheRewardsOfEarlierBattles) {
+  EXPECT_EQ(MagcellBudget(1), 300);
+  EXPECT_EQ(MagcellBudget(2), 800);
+  EXPECT_EQ(MagcellBudget(5), 300 + 3 * 500 + 1000);
+  EXPECT_EQ(MagcellBudget(20), 86300);
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "tests/autoplay/pilot/battle_loadouts.h"
+
+#include "battle/scene_battle_rules.h"
+#include "lounge/upgrade_tables.h"
+
+namespace {
+
+constexpr std::array<int32_t, 3> kShadows = {SkillId::ShadowB, SkillId::ShadowR, SkillId::ShadowL};
+
+}  // namespace
+
+// Levels HP, SP, ATTACK, SPEED; equipped skills; equipped perks; perks owned but not worn.
+const std::array<BattleLoadout, 20> kBattleLoadouts = {{
+    /* 1 */ {{1, 1, 2, 1}, kShadows, {PerkId::AtkUp, 0, 0}, {}},
+    /* 2 */ {{2, 1, 2, 1}, kShadows, {PerkId::AtkUp, PerkId::HpUp, 0}, {}},
+    /* 3 */ {{2, 1, 3, 1}, kShadows, {PerkId::AtkUp, PerkId::HpUp, 0}, {}},
+    /* 4 */ {{3, 1, 3, 1}, kShadows, {PerkId::AtkUp, PerkId::HpUp, 0}, {}},
+    /* 5 */ {{3, 1, 3, 2}, kShadows, {PerkId::AtkUp, PerkId::HpUp, PerkId::QuarterRecover}, {}},
+    /* 6 */ {{3, 1, 4, 2}, kShadows, {PerkId::AtkUp, PerkId::HpUp, PerkId::QuarterRecover}, {}},
+    /* 7 */ {{4, 1, 4, 2}, kShadows, {PerkId::AtkUp, PerkId::HpUp, PerkId::QuarterRecover}, {}},
+    /* 8 */ {{4, 1, 4, 2}, kShadows, {PerkId::AtkUp, PerkId::ForceThrough, PerkId::QuarterRecover}, {PerkId::HpUp}},
+    /* 9 */ {{5, 1, 5, 2}, kShadows, {PerkId::AtkUp, PerkId::ForceThrough, PerkId::QuarterRecover}, {PerkId::HpUp}},
+    /* 10 */ {{5, 1, 5, 2}, kShadows, {PerkId::AtkUp2, PerkId::ForceThrough, PerkId::HpUp2},
+              {PerkId::HpUp, PerkId::AtkUp, PerkId::QuarterRecover}},
+    /* 11 */ {{6, 1, 6, 2}, kShadows, {PerkId::AtkUp2, PerkId::ForceThrough, PerkId::HpUp2},
+              {PerkId::HpUp, PerkId::AtkUp, PerkId::QuarterRecover}},
+    /* 12 */ {{7, 1, 7, 2}, kShadows, {PerkId::AtkUp2, PerkId::ForceThrough, PerkId::HpUp2},
+              {PerkId::HpUp, PerkId::AtkUp, PerkId::QuarterRecover}},
+    /* 13 */ {{8, 1, 8, 2}, kShadows, {PerkId::AtkUp2, PerkId::ForceThrough, PerkId::HpUp2},
+              {PerkId::HpUp, PerkId::AtkUp, PerkId::QuarterRecover}},
+    /* 14 */ {{8, 1, 9, 3}, kShadows, {PerkId::AtkUp2, PerkId::ForceThrough, PerkId::HpUp2},
+              {PerkId::HpUp, PerkId::AtkUp, PerkId::QuarterRecover}},
+    /* 15 */ {{9, 1, 10, 3}, kShadows, {PerkId::AtkUp2, PerkId::ForceThrough, PerkId::HpUp2},
+              {PerkId::HpUp, PerkId::AtkUp, PerkId::QuarterRecover}},
+    /* 16 */ {{10, 1, 10, 5}, kShadows, {PerkId::AtkUp2, PerkId::ForceThrough, PerkId::HpUp2},
+              {PerkId::HpUp, PerkId::AtkUp, PerkId::QuarterRecover}},
+    /* 17 */ {{10, 1, 10, 7}, kShadows, {PerkId::AtkUp2, PerkId::ForceThrough, PerkId::HpUp2},
+              {PerkId::HpUp, PerkId::AtkUp, PerkId::QuarterRecover}},
+    /* 18 */ {{10, 1, 10, 8}, kShadows, {PerkId::AtkUp2, PerkId::ForceThrough, PerkId::HpUp2},
+              {PerkId::HpUp, PerkId::AtkUp, PerkId::QuarterRecover}},
+    /* 19 */ {{10, 1, 10, 9}, kShadows, {PerkId::AtkUp2, PerkId::ForceThrough, PerkId::HpUp2},
+              {PerkId::HpUp, PerkId::AtkUp, PerkId::QuarterRecover}},
+    /* 20 */ {{10, 1, 10, 10}, kShadows, {PerkId::AtkUp2, PerkId::ForceThrough, PerkId::HpUp2},
+              {PerkId::HpUp, PerkId::AtkUp, PerkId::QuarterRecover}},
+}};
+
+int32_t MagcellBudget(int mission) {
+  int32_t budget = 300;
+  for (int b = 1; b < mission; ++b) budget += BattleClearReward(b);
+  return budget;
+}
+
+int32_t LoadoutCost(const BattleLoadout& loadout) {
+  int32_t cost = 0;
+  for (int32_t level : loadout.levels) {
+    for (int32_t l = 1; l < level; ++l) cost += upgrade::kLevelUpCost[l];
+  }
+  for (int32_t id : loadout.skills) {
+    if (id > 0) cost += upgrade::kSkillMenu[id].price;
+  }
+  for (int32_t id : loadout.perks) {
+    if (id > 0) cost += upgrade::kPerkMenu[id].price;
+  }
+  for (int32_t id : loadout.extraOwnedPerks) {
+    if (id > 0) cost += upgrade::kPerkMenu[id].price;
+  }
+  return cost;
+}

@@ -1,0 +1,38 @@
+// What a player could own when it starts each mission: STATUS levels, skills and perks
+// bought at the update machine, and the magcells left over. Used to start each battle
+// from a progress record a real player could have reached.
+//
+// The budget. A new game holds 300 magcells; clearing battle n pays its reward (500 for
+// battles 1-3, 1000 for 4-6, 3000 for 7-9, 5000 for 10-13, 7500 for 14-16, 10000 for
+// 17-19). Dropped items heal and boost but never pay magcells, and collecting enemies only
+// take them away, so the budget before mission m is 300 plus the rewards of battles
+// 1..m-1, and no perk that raises rewards is counted. Each loadout spends no more than
+// that (the test checks it against the machine's price tables) and keeps a reserve,
+// because at 0 magcells the battle hurts the player every 101 frames.
+//
+// What is bought, and why. The three shadows cost nothing and strike the sides an enemy
+// turns away from the player, so they are worn from the start. ATTACK and HP go up first
+// (the first battles are won by swings), with the cheap ＡＴＫアップ and ＨＰアップ
+// perks; クォーターリカバー heals between waves once it is affordable; from mission 8 the
+// "Ｌｅｔ’ｓゴリ押し" perk makes the swing safe, then the strong ATK/HP perks replace the
+// cheap ones and the remaining money goes into levels. Bought items stay bought: every
+// loadout includes everything of the one before it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+struct BattleLoadout {
+  std::array<int32_t, 4> levels;  // HP, SP, ATTACK, SPEED
+  std::array<int32_t, 3> skills;  // equipped skill ids, in slot order
+  std::array<int32_t, 3> perks;   // equipped perk ids, in slot order
+  std::array<int32_t, 4> extraOwnedPerks;  // bought earlier and no longer worn (0: none)
+};
+
+// Index 0 is mission 1.
+extern const std::array<BattleLoadout, 20> kBattleLoadouts;
+
+// Magcells a player holds before mission m (1..20) when it has spent nothing.
+int32_t MagcellBudget(int mission);
+// What the loadout cost at the machine: levels above 1, owned skills and perks.
+int32_t LoadoutCost(const BattleLoadout& loadout);

@@ -1,0 +1,192 @@
+#include "tests/autoplay/pilot/battle_pilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/keys.h"
+#include "battle/drop_mgr.h"
+#include "battle/scene_battle.h"
+#include "chara/player.h"
+#include "enemy/enemy.h"
+#include "tests/autoplay/pilot/attack_options.h"
+#include "tests/autoplay/pilot/floor_moves.h"
+#include "tests/autoplay/pilot/threat_reading.h"
+
+using floor_moves::kDirectionKey;
+
+namespace {
+
+constexpr int kSkillKeys[3] = {Key::I, Key::O, Key::P};
+
+// A body parked off the floor or falling is nobody to fight.
+bool Fightable(const Enemy& e) { return e.hp > 0 && e.state != EnemyState::Dying && e.posX < 9000.0f; }
+
+float DistSq(float ax, float ay, float bx, float by) { return (ax - bx) * (ax - bx) + (ay - by) * (ay - by); }
+
+const Enemy* NearestEnemy(const Scene_Battle& battle, const Player& p) {
+  const Enemy* best = nullptr;
+  float bestSq = std::numeric_limits<float>::max();
+  for (const auto& e : battle.Enemies()) {
+    if (!Fightable(*e)) continue;
+    const float d = DistSq(e->posX, e->posY, p.posX, p.posY);
+    if (d < bestSq) {
+      bestSq = d;
+      best = e.get();
+    }
+  }
+  return best;
+}
+
+// The free direction that carries the player furthest from (x, y).
+int AwayFrom(const Player& p, float x, float y, int probeSpeed) {
+  int best = -1;
+  float bestGain = -std::numeric_limits<float>::max();
+  for (int d = 0; d < 4; ++d) {
+    if (p.ProbeStep(d, static_cast<float>(probeSpeed))) continue;
+    const float gain = floor_moves::Along(d, p.posX - x, p.posY - y);
+    if (gain > bestGain) {
+      bestGain = gain;
+      best = d;
+    }
+  }
+  return best < 0 ? floor_moves::DirectionToward(p.posX - x, p.posY - y) : best;
+}
+
+}  // namespace
+
+BattlePilot::BattlePilot(uint32_t seed) : rng(seed) {}
+
+void BattlePilot::Plan(const Scene_Battle& battle, KeyPlan& keys) {
+  if (battle.State() != BattleState::GameOver) restartChosen = false;
+  switch (battle.State()) {
+    case BattleState::Help:
+      if (battle.HelpTimer() >= 60) keys.Tap(Key::Enter);
+      break;
+    case BattleState::Paused:
+      keys.Tap(Key::Escape);
+      break;
+    case BattleState::GameOver:
+      PlanGameOver(battle, keys);
+      break;
+    case BattleState::Running:
+      PlanFight(battle, keys);
+      break;
+    default:
+      break;
+  }
+}
+
+void BattlePilot::PlanGameOver(const Scene_Battle& battle, KeyPlan& keys) {
+  // The menu listens once the screen is black and the words have faded in.
+  if (restartChosen || battle.FadeAlpha() < 255 || battle.GameOverTimer() < 80) return;
+  if (battle.Cursor() == 1) {
+    keys.Tap(Key::Left);
+  } else if (battle.Cursor() == 0 && keys.Tap(Key::Enter)) {
+    restartChosen = true;
+    ++restarts;
+  }
+}
+
+void BattlePilot::WalkToward(const Player& p, float x, float y, KeyPlan& keys) {
+  const bool moved = DistSq(p.posX, p.posY, lastX, lastY) > 0.25f;
+  stuckFrames = (p.state == PlayerState::Walk && !moved) ? stuckFrames + 1 : 0;
+  if (stuckFrames > 4 && detourFrames == 0) {
+    // A wall holds the player: try the other diagonal for a while, either way round.
+    const int d = floor_moves::DirectionToward(x - p.posX, y - p.posY);
+    detourDir = (d + ((rng() & 1) != 0 ? 1 : 3)) % 4;
+    detourFrames = 25;
+    stuckFrames = 0;
+  }
+  if (detourFrames > 0) {
+    --detourFrames;
+    keys.Hold(kDirectionKey[detourDir]);
+    return;
+  }
+  keys.Hold(kDirectionKey[floor_moves::DirectionToward(x - p.posX, y - p.posY)]);
+}
+
+bool BattlePilot::TryDodge(const Scene_Battle& battle, const Player& p, KeyPlan& keys) {
+  for (const Threat& t : ReadThreats(battle, p)) {
+    if (t.framesLeft <= 2) {
+      // Through the dodge's guarded frames and out of reach, away from where it lands.
+      const int d = AwayFrom(p, t.x, t.y, 60);
+      keys.Hold(kDirectionKey[d]);
+      keys.Tap(Key::E);
+      return true;
+    }
+    if (t.lingers && t.framesLeft <= 60) {
+      WalkToward(p, p.posX + (p.posX - t.x) * 4.0f, p.posY + (p.posY - t.y) * 4.0f, keys);
+      return true;
+    }
+  }
+  return false;
+}
+
+void BattlePilot::PlanFight(const Scene_Battle& battle, KeyPlan& keys) {
+  const Player* pp = battle.ThePlayer();
+  if (pp == nullptr || pp->hp <= 0) return;
+  const Player& p = *pp;
+  const bool free = p.state == PlayerState::Idle || p.state == PlayerState::Walk;
+  if (free) {
+    if (!TryDodge(battle, p, keys)) TryAttackOrApproach(battle, p, keys);
+  }
+  lastX = p.posX;
+  lastY = p.posY;
+}
+
+void BattlePilot::TryAttackOrApproach(const Scene_Battle& battle, const Player& p, KeyPlan& keys) {
+  const Enemy* target = NearestEnemy(battle, p);
+  // Items first when nothing is close: a heal or a boost is worth a short walk.
+  const ItemDrop* item = nullptr;
+  float itemSq = std::numeric_limits<float>::max();
+  for (const ItemDrop& i : DropMgr::Instance().items) {
+    if (i.picked) continue;
+    if (i.kind == ItemKind::HpRecovery && p.hp > p.maxHp * 3 / 4) continue;
+    if (i.kind == ItemKind::SpRecovery && p.sp > p.maxSp * 3 / 4) continue;
+    const float d = DistSq(static_cast<float>(i.x), static_cast<float>(i.y), p.posX, p.posY);
+    if (d < itemSq) {
+      itemSq = d;
+      item = &i;
+    }
+  }
+  const float targetSq = target == nullptr ? std::numeric_limits<float>::max()
+                                           : DistSq(target->posX, target->posY, p.posX, p.posY);
+  if (item != nullptr && (itemSq < targetSq || targetSq > 250.0f * 250.0f)) {
+    WalkToward(p, static_cast<float>(item->x), static_cast<float>(item->y), keys);
+    return;
+  }
+  if (target == nullptr) return;
+
+  // Take what lands from here unless walking round would meet a clearly softer side.
+  int bestPossible = 0;
+  for (int mark : target->sideMark) bestPossible = std::max(bestPossible, SideWorth(mark));
+  const auto options = OptionsFromHere(p, *target);
+  if (!options.empty() && options.front().worth > 0 && options.front().worth >= std::min(bestPossible, 3)) {
+    const AttackOption& o = options.front();
+    keys.Hold(kDirectionKey[o.direction]);
+    keys.Tap(o.slot < 0 ? Key::Enter : kSkillKeys[o.slot]);
+    return;
+  }
+  // Nothing lands well from here: go where the swing meets the side worth most.
+  int bestDir = -1;
+  int bestWorth = 0;
+  float bestSq = std::numeric_limits<float>::max();
+  for (int d = 0; d < 4; ++d) {
+    const int worth = SideWorth(target->sideMark[floor_moves::Opposite(d)]);
+    const StandPoint s = SwingStand(*target, d);
+    const float sq = DistSq(s.x, s.y, p.posX, p.posY);
+    if (worth > bestWorth || (worth == bestWorth && worth > 0 && sq < bestSq)) {
+      bestDir = d;
+      bestWorth = worth;
+      bestSq = sq;
+    }
+  }
+  if (bestDir < 0) {
+    // Every side counters: keep a little way off until that passes.
+    if (targetSq < 150.0f * 150.0f) WalkToward(p, p.posX + (p.posX - target->posX), p.posY + (p.posY - target->posY), keys);
+    return;
+  }
+  const StandPoint s = SwingStand(*target, bestDir);
+  if (bestSq > 5.0f * 5.0f) WalkToward(p, s.x, s.y, keys);
+}
