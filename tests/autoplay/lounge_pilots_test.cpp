@@ -33,7 +33,9 @@ class LoungePilotTest : public HeadlessTest {
     HeadlessTest::SetUp();
     const auto pack = AssetPackDir();
     ASSERT_FALSE(pack.empty()) << "TIVA_ASSET_DIR names no asset pack";
-    std::filesystem::current_path(pack);
+    for (const char* folder : {"Images", "Sounds", "Font"}) {
+      std::filesystem::create_directory_symlink(pack / folder, dataDir / folder);
+    }
     DialogueBox::ResetForTests();
   }
   void TearDown() override {
@@ -124,11 +126,11 @@ TEST_F(LoungePilotTest, MachinePilotBuysItsListThroughTheKeys) {
   }
   EXPECT_EQ(pilot.Log(), list);
   EXPECT_EQ(l.machineDepth, 0);
-  EXPECT_EQ(Progress.equippedSkills[0], 4);
-  EXPECT_EQ(Progress.equippedSkills[1], 1);
-  EXPECT_EQ(Progress.equippedSkills[2], 2);
-  EXPECT_EQ(Progress.equippedPerks[0], 5);
-  EXPECT_EQ(Progress.equippedPerks[1], 7);
+  EXPECT_EQ(Progress.equippedSkills[0], 1);
+  EXPECT_EQ(Progress.equippedSkills[1], 2);
+  EXPECT_EQ(Progress.equippedSkills[2], 3);
+  EXPECT_EQ(Progress.equippedPerks[0], 7);
+  EXPECT_EQ(Progress.equippedPerks[1], 5);
   EXPECT_EQ(Progress.equippedPerks[2], 1);
   int levelsBought = 0;
   for (const MachinePurchase& p : list) levelsBought += p.tab == MachineTab::Status ? 1 : 0;
@@ -137,27 +139,26 @@ TEST_F(LoungePilotTest, MachinePilotBuysItsListThroughTheKeys) {
   EXPECT_EQ(levelsHeld, levelsBought);
   // The reserve is kept, and no level was left that the rest would have paid for.
   EXPECT_GE(Progress.magcells, MachinePilot::kReserve);
-  int cheapest = 1 << 30;
-  for (int32_t level : Progress.statusLevel) cheapest = std::min(cheapest, LevelUpCost(level));
+  const int cheapest = std::min(LevelUpCost(Progress.statusLevel[0]), LevelUpCost(Progress.statusLevel[2]));
   EXPECT_LT(Progress.magcells - cheapest, MachinePilot::kReserve);
 }
 
 // The policy's edges: nothing on offer beyond the drop perks in the first missions, the
 // free shadows even with no magcells to spare, and an equipped slot is not bought twice.
 TEST_F(LoungePilotTest, MachinePolicyKeepsItsReserveAndBuysOnlyWhatIsOffered) {
+  const MachinePurchase shadowB{MachineTab::Skill, 0, 1}, shadowR{MachineTab::Skill, 1, 2},
+      shadowL{MachineTab::Skill, 2, 3};
   ResetProgress();
   Progress.magcells = 300;
+  EXPECT_EQ(MachinePilot::Decide(5, 5), (std::vector<MachinePurchase>{shadowB, shadowR, shadowL}));
+  Progress.magcells = 600;
   EXPECT_EQ(MachinePilot::Decide(5, 5),
-            (std::vector<MachinePurchase>{{MachineTab::Skill, 1, 1}, {MachineTab::Skill, 2, 2}}));
-  Progress.magcells = 500;
-  EXPECT_EQ(MachinePilot::Decide(5, 5), (std::vector<MachinePurchase>{{MachineTab::Skill, 1, 1},
-                                                                      {MachineTab::Skill, 2, 2},
-                                                                      {MachineTab::Perk, 2, 1},
-                                                                      {MachineTab::Status, 0, 1}}));
-  Progress.equippedSkills[1] = 1;
+            (std::vector<MachinePurchase>{shadowB, shadowR, shadowL, {MachineTab::Perk, 2, 1},
+                                          {MachineTab::Status, 2, 1}, {MachineTab::Status, 0, 1}}));
+  Progress.equippedSkills[0] = 1;
   Progress.ownedSkills[1] = 1;
   Progress.magcells = 399;
-  EXPECT_EQ(MachinePilot::Decide(5, 5), (std::vector<MachinePurchase>{{MachineTab::Skill, 2, 2}}));
+  EXPECT_EQ(MachinePilot::Decide(5, 5), (std::vector<MachinePurchase>{shadowR, shadowL}));
 }
 
 // A whole visit at mission 2: every crew member talked to, the machine visited, and the

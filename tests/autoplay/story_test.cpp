@@ -19,7 +19,6 @@
 #include "app/keys.h"
 #include "app/main_loop.h"
 #include "app/save.h"
-#include "app/save_files.h"
 #include "battle/scene_battle.h"
 #include "chara/player.h"
 #include "enemy/enemy.h"
@@ -27,12 +26,14 @@
 #include "lounge/scene_lounge.h"
 #include "platform/headless/headless.h"
 #include "scenes/scene_title.h"
+#include "tests/autoplay/pilot/battle_pilot.h"
 #include "tests/autoplay/pilot/story_pilot.h"
 #include "tests/support/headless_fixture.h"
 
 namespace {
 
 constexpr int kAny = -1;
+constexpr uint32_t kSeed = 1;
 
 // One point of the story: a scene coming up, or the progress file being written.
 struct StoryPoint {
@@ -53,8 +54,9 @@ constexpr int kEventFrames = 12000;
 constexpr StoryPoint SceneAt(const char* name, SceneId scene, int mission, int done, int bound, int event = kAny) {
   return {StoryPoint::Scene, name, scene, event, mission, done, kAny, bound};
 }
-constexpr StoryPoint SaveOf(const char* name, int mission, int done, int savedEvent) {
-  return {StoryPoint::Save, name, SceneId::None, kAny, mission, done, savedEvent, 5};
+// The lounge saves while it starts up, in the frame it comes up.
+constexpr StoryPoint SaveOf(const char* name, int mission, int done, int savedEvent, int bound = 1) {
+  return {StoryPoint::Save, name, SceneId::None, kAny, mission, done, savedEvent, bound};
 }
 
 // The events the autoplay skips with Space; the others it reads page by page. A skip
@@ -98,7 +100,7 @@ constexpr StoryPoint kStory[] = {
     SceneAt("lounge, mission 6 done", SceneId::Lounge, 6, 1, kBattleFrames),
     SaveOf("save on the return from battle 6", 6, 1, 0),
     SceneAt("rest: event 6", SceneId::Event, 7, 0, kLoungeFrames, 6),
-    SaveOf("save at the end of event 6", 6, 1, 6),
+    SaveOf("save at the end of event 6", 6, 1, 6, kEventFrames),
     SceneAt("back at the title", SceneId::Title, 6, 1, 200),
 };
 
@@ -115,7 +117,7 @@ struct Ledger {
 
   static constexpr int32_t kLevelCost[10] = {0, 100, 500, 1000, 1500, 2000, 2500, 3000, 3500, 4000};
   // Prices of what the pilot's policy buys; anything else is a surprise the test names.
-  static int SkillPrice(int id) { return id == 4 ? 500 : (id == 1 || id == 2) ? 0 : -1; }
+  static int SkillPrice(int id) { return id >= 1 && id <= 3 ? 0 : -1; }
   static int PerkPrice(int id) { return (id == 1 || id == 5 || id == 7) ? 100 : -1; }
 
   void Apply(const MachinePurchase& p) {
@@ -213,7 +215,11 @@ std::string Describe(const Task* scene) {
         << l->player.posY << ")";
   } else if (const auto* b = dynamic_cast<const Scene_Battle*>(scene)) {
     out << "battle " << b->BattleNo() << " state " << static_cast<int>(b->State()) << ", wave " << b->WaveIndex()
-        << "/" << b->WaveCount() << ", " << b->Enemies().size() << " enemies";
+        << "/" << b->WaveCount() << ", player at (" << b->ThePlayer()->posX << ", " << b->ThePlayer()->posY
+        << ") hp " << b->ThePlayer()->hp;
+    for (const auto& e : b->Enemies()) {
+      out << "; enemy " << typeid(*e).name() << " at (" << e->posX << ", " << e->posY << ") hp " << e->hp;
+    }
   } else if (const auto* e = dynamic_cast<const Scene_Event*>(scene)) {
     out << "event " << e->eventNumber << " step " << e->step << " frame " << e->stepFrame;
   } else {
@@ -224,48 +230,14 @@ std::string Describe(const Task* scene) {
 
 class StoryTest : public HeadlessTest {};
 
-// INTERIM until the battle pilot lands.
-struct InterimBattleHands {
-  int swings = 0;
-  void Plan(const Scene_Battle& battle, KeyPlan& keys) {
-    if (battle.State() == BattleState::Help) {
-      if (battle.HelpTimer() > 60) keys.Tap(Key::Enter);
-      return;
-    }
-    if (battle.State() == BattleState::GameOver) {
-      if (battle.GameOverTimer() > 80 && battle.Cursor() == 0) keys.Tap(Key::Enter);
-      return;
-    }
-    const Player* p = battle.ThePlayer();
-    const Enemy* target = nullptr;
-    float best = 1e12f;
-    for (const auto& e : battle.Enemies()) {
-      if (e->hp <= 0) continue;
-      const float d = (e->posX - p->posX) * (e->posX - p->posX) + (e->posY - p->posY) * (e->posY - p->posY);
-      if (d < best) {
-        best = d;
-        target = e.get();
-      }
-    }
-    const bool free = p->state == PlayerState::Idle || p->state == PlayerState::Walk;
-    if (battle.State() != BattleState::Running || target == nullptr || !free) return;
-    const float dx = target->posX - p->posX;
-    const float dy = target->posY - p->posY;
-    static constexpr int kKeys[4] = {Key::W, Key::A, Key::D, Key::R};
-    if (best > 12.0f * 12.0f) return keys.Hold(kKeys[dx < 0 ? (dy < 0 ? 0 : 1) : (dy < 0 ? 3 : 2)]);
-    const int facing = (swings / 2) % 4;
-    if (p->direction != facing) return keys.Hold(kKeys[facing]);
-    if (keys.Tap(Key::Enter)) ++swings;
-  }
-};
-
 TEST_F(StoryTest, NewGameToTheLastEventAndBackToTheTitle) {
   const std::filesystem::path pack = AssetPackDir();
   ASSERT_FALSE(pack.empty()) << "TIVA_ASSET_DIR names no asset pack: the story needs the real pictures";
-  const std::filesystem::path saveDir = dataDir;
-  std::filesystem::current_path(pack);
-  SetSaveRoot(saveDir.string());
-  const std::filesystem::path savePath = saveDir / kSavePath;
+  for (const char* folder : {"Images", "Sounds", "Font"}) {
+    std::filesystem::create_directory_symlink(pack / folder, dataDir / folder);
+  }
+  headless::SeedRandom(kSeed);
+  const std::filesystem::path savePath = dataDir / kSavePath;
 
   bool constructed = false;
   MainLoop loop;
@@ -274,7 +246,7 @@ TEST_F(StoryTest, NewGameToTheLastEventAndBackToTheTitle) {
     return CreateScene(id, changer);
   }));
 
-  InterimBattleHands battlePilot;
+  BattlePilot battlePilot(kSeed);
   StoryPilot pilot([&](const Scene_Battle& b, KeyPlan& k) { battlePilot.Plan(b, k); }, kSkippedEvents);
   KeyPlan keys;
   Ledger ledger;
@@ -331,12 +303,12 @@ TEST_F(StoryTest, NewGameToTheLastEventAndBackToTheTitle) {
       }
       lastScene = id;
     }
+    // Purchases go into the ledger as they are pressed, before any battle's magcells.
+    for (const auto& log = pilot.Lounge().Machine().Log(); logged < log.size(); ++logged) ledger.Apply(log[logged]);
     if (const FileStamp now = StampOf(savePath); !(now == stamp)) {
       stamp = now;
       const StoryPoint& want = expect();
       ASSERT_EQ(want.kind, StoryPoint::Save) << "the progress was written before " << want.name;
-      const auto& log = pilot.Lounge().Machine().Log();
-      for (; logged < log.size(); ++logged) ledger.Apply(log[logged]);
       EXPECT_EQ(ReadFile(savePath), ledger.File(want.mission, want.done, want.savedEvent)) << want.name;
       ++point;
       sincePoint = 0;
@@ -356,7 +328,6 @@ TEST_F(StoryTest, NewGameToTheLastEventAndBackToTheTitle) {
   }
   const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   loop.Shutdown();
-  SetSaveRoot("");
 
   std::cout << "story: " << frames << " frames (" << frames / 60.0 << " s of game time), " << cpuSeconds
             << " s of CPU, " << restarts << " battle restarts\n";

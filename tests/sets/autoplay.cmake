@@ -12,3 +12,5 @@ target_link_libraries(tiva_autoplay_tests PRIVATE tiva_autoplay tiva_game tiva_h
 gtest_discover_tests(tiva_autoplay_tests DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "TIVA_ASSET_DIR=${CMAKE_BINARY_DIR}/data")
 
+# The autoplay's tests run in the same fresh headless data folders as the unit tests.
+target_sources(tiva_autoplay_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/headless_fixture.cpp)

@@ -16,15 +16,15 @@ struct SlotWish {
 };
 // In the order the policy fills them.
 constexpr std::array<SlotWish, 6> kSlotWishes = {{
-    {MachineTab::Skill, 1, 1},  // シャドウＢ, free
-    {MachineTab::Skill, 2, 2},  // シャドウＲ, free
-    {MachineTab::Skill, 0, 4},  // バレット
-    {MachineTab::Perk, 0, 5},   // ＨＰアップ
-    {MachineTab::Perk, 1, 7},   // ＡＴＫアップ
+    {MachineTab::Skill, 0, 1},  // シャドウＢ, free
+    {MachineTab::Skill, 1, 2},  // シャドウＲ, free
+    {MachineTab::Skill, 2, 3},  // シャドウＬ, free
+    {MachineTab::Perk, 0, 7},   // ＡＴＫアップ
+    {MachineTab::Perk, 1, 5},   // ＨＰアップ
     {MachineTab::Perk, 2, 1},   // ドロップアップＨＰ
 }};
-// STATUS rows in the order a tie is broken: HP, ATTACK, SPEED, SP.
-constexpr std::array<int32_t, 4> kLevelOrder = {0, 2, 3, 1};
+// STATUS rows the policy raises, in the order a tie is broken: ATTACK, then HP.
+constexpr std::array<int32_t, 2> kLevelOrder = {2, 0};
 
 // Which way round a wrapping cursor of `count` places is shorter.
 int CursorKey(int from, int to, int count, int forward, int backward) {

@@ -3,12 +3,12 @@
 // The policy, decided when the machine opens from what the progress shows:
 //   - never spend below a reserve of 300 magcells: at 0 the battle drains Tiva's hit
 //     points, and enemies take magcells away;
-//   - first the skill slots: the two free shadows in slots 1 and 2, the bullet in slot 0
-//     once it is on offer and affordable;
-//   - then the perk slots: ＨＰアップ in slot 0 and ＡＴＫアップ in slot 1 once offered, and
-//     the HP drop-rate perk in slot 2 (the only kind the first missions offer);
-//   - then STATUS levels with what is left, always the cheapest next level, HP before
-//     ATTACK before SPEED before SP on a tie.
+//   - first the skill slots, with the three shadows: they cost nothing and strike the
+//     sides an enemy turns away;
+//   - then the perk slots: ＡＴＫアップ in slot 0 and ＨＰアップ in slot 1 once they are
+//     offered, and the HP drop-rate perk in slot 2 (the only kind the first missions offer);
+//   - then ATTACK and HP levels with what is left, always the cheaper next level, ATTACK
+//     first on a tie: the battles are won by swings, and lost by running out of hit points.
 // Every press that buys or equips is written to a log, so a test can check the progress
 // record against what the pilot did rather than against what the game says it did.
 #pragma once
