@@ -25,7 +25,6 @@
 #include "event/scene_event.h"
 #include "lounge/scene_lounge.h"
 #include "platform/headless/headless.h"
-#include "scenes/scene_title.h"
 #include "tests/autoplay/pilot/battle_pilot.h"
 #include "tests/autoplay/pilot/story_pilot.h"
 #include "tests/support/headless_fixture.h"
@@ -239,10 +238,10 @@ TEST_F(StoryTest, NewGameToTheLastEventAndBackToTheTitle) {
   headless::SeedRandom(kSeed);
   const std::filesystem::path savePath = dataDir / kSavePath;
 
-  bool constructed = false;
+  SceneId constructed = SceneId::None;  // the scene the manager built in the last frame
   MainLoop loop;
   ASSERT_TRUE(loop.Startup([&](SceneId id, ISceneChanger* changer) {
-    constructed = true;
+    constructed = id;
     return CreateScene(id, changer);
   }));
 
@@ -266,17 +265,11 @@ TEST_F(StoryTest, NewGameToTheLastEventAndBackToTheTitle) {
     return kStory[std::min(point, std::size(kStory) - 1)];
   };
 
-  // The first scene (the title) came up in Startup.
-  constructed = true;
   while (point < std::size(kStory)) {
-    if (constructed) {
-      constructed = false;
+    if (constructed != SceneId::None) {
+      const SceneId id = constructed;
+      constructed = SceneId::None;
       const Task* scene = loop.Scenes()->Current();
-      const SceneId id = dynamic_cast<const Scene_Title*>(scene)    ? SceneId::Title
-                         : dynamic_cast<const Scene_Lounge*>(scene) ? SceneId::Lounge
-                         : dynamic_cast<const Scene_Battle*>(scene) ? SceneId::Battle
-                         : dynamic_cast<const Scene_Event*>(scene)  ? SceneId::Event
-                                                                    : SceneId::None;
       // A battle leaves magcells that only its play decides.
       if (lastScene == SceneId::Battle) ledger.magcells = Progress.magcells;
       if (id == SceneId::Battle && lastScene == SceneId::Battle) {
@@ -332,8 +325,15 @@ TEST_F(StoryTest, NewGameToTheLastEventAndBackToTheTitle) {
   std::cout << "story: " << frames << " frames (" << frames / 60.0 << " s of game time), " << cpuSeconds
             << " s of CPU, " << restarts << " battle restarts\n";
   for (const std::string& v : visited) std::cout << "  " << v << "\n";
-  for (const MachinePurchase& p : pilot.Lounge().Machine().Log()) {
-    std::cout << "  bought: tab " << p.tab << " slot " << p.slot << " id " << p.id << "\n";
+  const LoungePilot& lounge = pilot.Lounge();
+  std::cout << "  lounge errands: " << lounge.Done(LoungePilot::Errand::Talk) << " talks, "
+            << lounge.Done(LoungePilot::Errand::Machine) << " machine visits, "
+            << lounge.Done(LoungePilot::Errand::Gate) << " gates, " << lounge.Done(LoungePilot::Errand::Rest)
+            << " rests\n";
+  static constexpr const char* kTabs[] = {"STATUS row", "skill slot", "perk slot"};
+  for (const MachinePurchase& p : lounge.Machine().Log()) {
+    std::cout << "  machine: " << kTabs[p.tab] << " " << p.slot << (p.tab == 0 ? ", from level " : ", id ")
+              << p.id << "\n";
   }
   RecordProperty("frames", static_cast<int>(frames));
   RecordProperty("cpu_ms", static_cast<int>(cpuSeconds * 1000));
