@@ -9,6 +9,10 @@
 #include "battle/scene_battle.h"
 #include "chara/player.h"
 #include "enemy/enemy.h"
+#include "enemy/enemy2.h"
+#include "enemy/enemy5.h"
+#include "enemy/enemy9.h"
+#include "tests/autoplay/pilot/enemy_kind.h"
 #include "tests/autoplay/pilot/attack_options.h"
 #include "tests/autoplay/pilot/floor_moves.h"
 #include "tests/autoplay/pilot/threat_reading.h"
@@ -22,16 +26,46 @@ constexpr int kSkillKeys[3] = {Key::I, Key::O, Key::P};
 // A body parked off the floor or falling is nobody to fight.
 bool Fightable(const Enemy& e) { return e.hp > 0 && e.state != EnemyState::Dying && e.posX < 9000.0f; }
 
+// States in which coming close sets off something worse than it is worth: the brute
+// slams whoever comes within 100 pixels while it waits, chases or braces.
+struct KeepAway {
+  int kind;
+  int state;
+  float dist;
+};
+constexpr KeepAway kKeepAway[] = {
+    {2, Enemy2State::Pause, 125.0f},
+    {2, Enemy2State::Chase, 125.0f},
+    {2, Enemy2State::Brace, 125.0f},
+};
+
+float KeepAwayDist(const Enemy& e) {
+  const int kind = EnemyKindOf(e);
+  for (const KeepAway& k : kKeepAway) {
+    if (k.kind == kind && k.state == e.state) return k.dist;
+  }
+  return 0.0f;
+}
+
+bool IsUrgent(const Enemy& e) {
+  const int kind = EnemyKindOf(e);
+  return e.state == EnemyState::Collecting || (kind == 5 && e.state == Enemy5State::Kneel) ||
+         (kind == 9 && e.state == Enemy9State::HealAll);
+}
+
 float DistSq(float ax, float ay, float bx, float by) { return (ax - bx) * (ax - bx) + (ay - by) * (ay - by); }
 
-const Enemy* NearestEnemy(const Scene_Battle& battle, const Player& p) {
+// The enemy to go for: one that is draining the player's magcells or chanting a heal
+// for everyone first (a hit stops both), else the nearest.
+const Enemy* ChooseTarget(const Scene_Battle& battle, const Player& p) {
   const Enemy* best = nullptr;
-  float bestSq = std::numeric_limits<float>::max();
+  float bestScore = std::numeric_limits<float>::max();
   for (const auto& e : battle.Enemies()) {
     if (!Fightable(*e)) continue;
-    const float d = DistSq(e->posX, e->posY, p.posX, p.posY);
-    if (d < bestSq) {
-      bestSq = d;
+    float score = DistSq(e->posX, e->posY, p.posX, p.posY);
+    if (IsUrgent(*e)) score *= 0.05f;
+    if (score < bestScore) {
+      bestScore = score;
       best = e.get();
     }
   }
@@ -103,24 +137,52 @@ void BattlePilot::WalkToward(const Player& p, float x, float y, KeyPlan& keys) {
     keys.Hold(kDirectionKey[detourDir]);
     return;
   }
-  keys.Hold(kDirectionKey[floor_moves::DirectionToward(x - p.posX, y - p.posY)]);
+  const int d = floor_moves::DirectionToward(x - p.posX, y - p.posY);
+  // Never into something about to land or still burning: wait at its edge instead.
+  const float aheadX = p.posX + floor_moves::kStep[d].x * 12.0f;
+  const float aheadY = p.posY + floor_moves::kStep[d].y * 12.0f;
+  for (const Threat& t : floorThreats) {
+    const bool soon = t.lingers || t.framesLeft <= 30;
+    if (soon && t.Covers(aheadX, aheadY) && !t.Covers(p.posX, p.posY)) return;
+  }
+  keys.Hold(kDirectionKey[d]);
 }
 
-bool BattlePilot::TryDodge(const Scene_Battle& battle, const Player& p, KeyPlan& keys) {
-  for (const Threat& t : ReadThreats(battle, p)) {
-    if (t.framesLeft <= 2) {
-      // Through the dodge's guarded frames and out of reach, away from where it lands.
-      const int d = AwayFrom(p, t.x, t.y, 60);
-      keys.Hold(kDirectionKey[d]);
-      keys.Tap(Key::E);
-      return true;
-    }
-    if (t.lingers && t.framesLeft <= 60) {
-      WalkToward(p, p.posX + (p.posX - t.x) * 4.0f, p.posY + (p.posY - t.y) * 4.0f, keys);
-      return true;
-    }
+bool BattlePilot::TryDodge(const Player& p, KeyPlan& keys) {
+  std::vector<Threat> threats;
+  for (const Threat& t : floorThreats) {
+    if (t.Covers(p.posX, p.posY, 1.1f)) threats.push_back(t);
   }
-  return false;
+  if (threats.empty()) {
+    hasEscape = false;
+    return false;
+  }
+  const Threat& first = threats.front();
+  // A swing or a skill holds the player for up to 19 frames: nothing that lands sooner
+  // is walked into; a field that stays is left early, before it starts.
+  bool pressing = first.framesLeft <= 2;
+  for (const Threat& t : threats) pressing = pressing || t.framesLeft <= (t.lingers ? 90 : 20);
+  if (!pressing) return false;
+  // Keep heading for the same refuge while it stays clear, or the player dithers
+  // between two equally near ones.
+  bool safe = hasEscape;
+  for (const Threat& t : threats) safe = safe && !t.Covers(escapeX, escapeY);
+  if (!safe) safe = hasEscape = FindSafeSpot(threats, p, &escapeX, &escapeY);
+  const float sx = escapeX;
+  const float sy = escapeY;
+  if (first.framesLeft <= 2) {
+    // Through the dodge's guarded frames toward somewhere it does not land.
+    const int d = safe ? floor_moves::DirectionToward(sx - p.posX, sy - p.posY) : AwayFrom(p, first.x, first.y, 60);
+    keys.Hold(kDirectionKey[d]);
+    keys.Tap(Key::E);
+    return true;
+  }
+  if (safe) {
+    WalkToward(p, sx, sy, keys);
+  } else {
+    keys.Hold(kDirectionKey[AwayFrom(p, first.x, first.y, 20)]);
+  }
+  return true;
 }
 
 void BattlePilot::PlanFight(const Scene_Battle& battle, KeyPlan& keys) {
@@ -129,14 +191,15 @@ void BattlePilot::PlanFight(const Scene_Battle& battle, KeyPlan& keys) {
   const Player& p = *pp;
   const bool free = p.state == PlayerState::Idle || p.state == PlayerState::Walk;
   if (free) {
-    if (!TryDodge(battle, p, keys)) TryAttackOrApproach(battle, p, keys);
+    floorThreats = ReadThreats(battle, p);
+    if (!TryDodge(p, keys)) TryAttackOrApproach(battle, p, keys);
   }
   lastX = p.posX;
   lastY = p.posY;
 }
 
 void BattlePilot::TryAttackOrApproach(const Scene_Battle& battle, const Player& p, KeyPlan& keys) {
-  const Enemy* target = NearestEnemy(battle, p);
+  const Enemy* target = ChooseTarget(battle, p);
   // Items first when nothing is close: a heal or a boost is worth a short walk.
   const ItemDrop* item = nullptr;
   float itemSq = std::numeric_limits<float>::max();
@@ -158,6 +221,11 @@ void BattlePilot::TryAttackOrApproach(const Scene_Battle& battle, const Player& 
   }
   if (target == nullptr) return;
 
+  const float keep = KeepAwayDist(*target);
+  if (keep > 0.0f && targetSq < keep * keep) {
+    WalkToward(p, p.posX + (p.posX - target->posX), p.posY + (p.posY - target->posY), keys);
+    return;
+  }
   // Take what lands from here unless walking round would meet a clearly softer side.
   int bestPossible = 0;
   for (int mark : target->sideMark) bestPossible = std::max(bestPossible, SideWorth(mark));
@@ -185,6 +253,15 @@ void BattlePilot::TryAttackOrApproach(const Scene_Battle& battle, const Player& 
   if (bestDir < 0) {
     // Every side counters: keep a little way off until that passes.
     if (targetSq < 150.0f * 150.0f) WalkToward(p, p.posX + (p.posX - target->posX), p.posY + (p.posY - target->posY), keys);
+    return;
+  }
+  if (keep > 0.0f) {
+    // Hover just outside its reach, where the shadows still land.
+    const float dist = std::sqrt(targetSq);
+    if (dist > keep + 40.0f) {
+      WalkToward(p, target->posX + (p.posX - target->posX) * (keep + 20.0f) / dist,
+                 target->posY + (p.posY - target->posY) * (keep + 20.0f) / dist, keys);
+    }
     return;
   }
   const StandPoint s = SwingStand(*target, bestDir);

@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "tests/autoplay/pilot/key_plan.h"
+#include "tests/autoplay/pilot/threat_reading.h"
 
 class Scene_Battle;
 class Player;
@@ -31,9 +33,10 @@ class BattlePilot {
   // Walks toward (x, y); turns aside for a while when a wall holds the player.
   void TryAttackOrApproach(const Scene_Battle& battle, const Player& p, KeyPlan& keys);
   void WalkToward(const Player& p, float x, float y, KeyPlan& keys);
-  bool TryDodge(const Scene_Battle& battle, const Player& p, KeyPlan& keys);
+  bool TryDodge(const Player& p, KeyPlan& keys);
 
   std::mt19937 rng;
+  std::vector<Threat> floorThreats;  // read once per frame the player may act
   int restarts = 0;
   bool restartChosen = false;
   // Wall handling: frames the player has not moved while walking, and a detour.
@@ -42,4 +45,8 @@ class BattlePilot {
   int stuckFrames = 0;
   int detourDir = -1;
   int detourFrames = 0;
+  // Where the player is heading to get out of what is about to land.
+  bool hasEscape = false;
+  float escapeX = 0.0f;
+  float escapeY = 0.0f;
 };

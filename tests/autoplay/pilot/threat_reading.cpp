@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "battle/scene_battle.h"
 #include "chara/attack_manager.h"
+#include "chara/basic_state.h"
 #include "chara/player.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy0.h"
+#include "enemy/enemy1.h"
 #include "enemy/enemy2.h"
 #include "enemy/enemy3.h"
 #include "enemy/enemy6.h"
@@ -79,24 +82,19 @@ void ReadObject(const AttackObject& o, const Player& p, std::vector<Threat>& out
   const int left = std::max(0, f.from - o.lifeFrames);
   const bool lingers = f.to - std::max(f.from, o.lifeFrames) > 10;
   if (o.kind == 19) {
-    if (BeamOffset(p.posX, p.posY, o.posX, o.posY, o.facing) >= 0.0f &&
-        BeamOffset(p.posX, p.posY, o.posX, o.posY, o.facing) <= 22.0f + kBodyMarginY + 6.0f) {
-      // Out of a beam means across it: the threat is centred on the nearest point of its axis.
-      const auto& s = floor_moves::kStep[o.facing];
-      const float cy = o.posY + (p.posX - o.posX) * s.y / s.x;
-      out.push_back({p.posX, cy, left, true});
-    }
+    Threat beam{o.posX, o.posY, 0.0f, 0.0f, left, true, o.facing};
+    out.push_back(beam);
     return;
   }
   if (o.kind == 16 && o.lifeFrames < 90) {
     // It settles on wherever the player stands at frame 90: being anywhere is being marked.
-    out.push_back({p.posX, p.posY, f.from - o.lifeFrames, false});
+    out.push_back({p.posX, p.posY, f.ry, f.rx, f.from - o.lifeFrames, false});
     return;
   }
   if (f.moves) {
     const float dx = p.posX - o.posX;
     const float dy = p.posY - o.posY;
-    if (dx * dx + dy * dy <= 90.0f * 90.0f) out.push_back({o.posX, o.posY, left, false});
+    if (dx * dx + dy * dy <= 90.0f * 90.0f) out.push_back({o.posX, o.posY, 45.0f, 90.0f, left, false});
     return;
   }
   if (o.kind == 10) {
@@ -112,12 +110,12 @@ void ReadObject(const AttackObject& o, const Player& p, std::vector<Threat>& out
       const float nx = (p.posX - o.posX) / std::max(1.0f, r.innerX - kBodyMarginX);
       const float ny = (p.posY - o.posY) / std::max(1.0f, r.innerY - kBodyMarginY);
       const bool safeInside = nx * nx + ny * ny < 1.0f;
-      if (inOuter && !safeInside) out.push_back({o.posX, o.posY, std::max(0, r.from - o.lifeFrames), false});
+      if (inOuter && !safeInside) out.push_back({o.posX, o.posY, r.outerY, r.outerX, std::max(0, r.from - o.lifeFrames), false});
       return;  // only the next ring matters now
     }
     return;
   }
-  if (InsideOval(p.posX, p.posY, o.posX, o.posY, f.ry, f.rx)) out.push_back({o.posX, o.posY, left, lingers});
+  out.push_back({o.posX, o.posY, f.ry, f.rx, left, lingers});
 }
 
 // Strikes the enemies deliver with their own bodies: the kind, the state that winds up,
@@ -146,24 +144,67 @@ void ReadEnemy(const Enemy& e, const Player& p, std::vector<Threat>& out) {
   const float distSq = dx * dx + dy * dy;
   for (const BodyStrike& s : kBodyStrikes) {
     if (s.kind != kind || s.state != e.state || e.stateTimer > s.to || distSq > s.reach * s.reach) continue;
-    out.push_back({e.posX, e.posY, std::max(0, s.from - e.stateTimer), false});
+    out.push_back({e.posX, e.posY, s.reach * 0.6f, s.reach * 1.1f, std::max(0, s.from - e.stateTimer), false});
     return;
   }
-  if (kind == 2 && e.state == Enemy2State::Slam && InsideOval(p.posX, p.posY, e.posX, e.posY, 120.0f, 240.0f)) {
+  if (kind == 1 && e.state == Enemy1State::Shoot && e.stateTimer <= 18) {
+    // The caster fixes its aim on the player at frame 10 and the shot bursts at 18.
+    const bool aimed = e.stateTimer >= 10;
+    const auto* caster = static_cast<const Enemy1*>(&e);
+    const float ax = aimed ? caster->aimX : p.posX;
+    const float ay = aimed ? caster->aimY : p.posY;
+    out.push_back({ax, ay, 16.0f, 32.0f, 18 - e.stateTimer, false});
+  } else if (kind == 1 && e.state == Enemy1State::Barrage && e.stateTimer <= 390) {
+    // A shot every 30 frames from frame 120, at wherever the player stands then.
+    const int next = std::max(120, (e.stateTimer + 29) / 30 * 30);
+    if (next <= 390) out.push_back({p.posX, p.posY, 16.0f, 32.0f, next - e.stateTimer + 3, false});
+  } else if (kind == 2 && e.state == Enemy2State::Slam) {
     // The slam raises a pillar over the brute itself at frame 64, harmful from 18 frames on.
-    out.push_back({e.posX, e.posY, std::max(0, 82 - e.stateTimer), true});
+    out.push_back({e.posX, e.posY, 120.0f, 240.0f, std::max(0, 82 - e.stateTimer), true});
   } else if (kind == 3 && e.state == Enemy3State::Dash && e.stateTimer < 60) {
     // The dash runs along its facing diagonal from frame 15; anyone near that line is in it.
     const auto& s = floor_moves::kStep[e.direction];
     const float along = dx * s.x + dy * s.y;
     const float off = std::fabs(dy - dx * s.y / s.x);
     if ((along > -40.0f && off < 50.0f) || distSq < 60.0f * 60.0f) {
-      out.push_back({e.posX, e.posY, std::max(0, 15 - e.stateTimer), false});
+      out.push_back({e.posX, e.posY, 60.0f, 120.0f, std::max(0, 15 - e.stateTimer), false});
     }
   }
 }
 
 }  // namespace
+
+bool Threat::Covers(float px, float py, float widen) const {
+  if (beamDir < 0) return InsideOval(px, py, x, y, ry * widen, rx * widen);
+  const float off = BeamOffset(px, py, x, y, beamDir);
+  return off >= 0.0f && off <= 22.0f + kBodyMarginY + 6.0f;
+}
+
+bool FindSafeSpot(const std::vector<Threat>& threats, const Player& p, float* x, float* y) {
+  constexpr int kAngles = 24;
+  for (float radius = 60.0f; radius <= 480.0f; radius += 60.0f) {
+    float bestSq = std::numeric_limits<float>::max();
+    for (int a = 0; a < kAngles; ++a) {
+      const float angle = 6.2831853f * static_cast<float>(a) / kAngles;
+      // The floor is seen at a slant: a circle on it is twice as wide as tall.
+      const float cx = p.posX + std::cos(angle) * radius;
+      const float cy = p.posY + std::sin(angle) * radius * 0.5f;
+      bool ok = true;
+      for (const Threat& t : threats) ok = ok && !t.Covers(cx, cy);
+      for (float f = 0.2f; ok && f <= 1.0f; f += 0.2f) {
+        ok = !IsBlockedAt(static_cast<int>(p.posX + (cx - p.posX) * f), static_cast<int>(p.posY + (cy - p.posY) * f));
+      }
+      const float sq = (cx - p.posX) * (cx - p.posX) + (cy - p.posY) * (cy - p.posY);
+      if (ok && sq < bestSq) {
+        bestSq = sq;
+        *x = cx;
+        *y = cy;
+      }
+    }
+    if (bestSq < std::numeric_limits<float>::max()) return true;
+  }
+  return false;
+}
 
 std::vector<Threat> ReadThreats(const Scene_Battle& battle, const Player& player) {
   std::vector<Threat> threats;

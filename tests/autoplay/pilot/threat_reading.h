@@ -13,9 +13,20 @@ class Player;
 struct Threat {
   float x;        // where the danger is centred (world)
   float y;
+  float ry;       // the oval it covers, the player's body included
+  float rx;
   int framesLeft;  // frames until it can land; 0 = it can land now
   bool lingers;    // stays harmful for longer than a dodge lasts: walk out rather than dodge
+  int beamDir = -1;  // a beam from (x, y) along this diagonal instead of an oval
+
+  // `widen` grows the oval, so that leaving it and coming back is not decided on its edge.
+  bool Covers(float px, float py, float widen = 1.0f) const;
 };
 
-// Every threat to the player this frame, nearest landing first.
+// Every threat on the floor this frame that is aimed at the player, nearest landing
+// first; whether it covers the player is for the caller to ask.
 std::vector<Threat> ReadThreats(const Scene_Battle& battle, const Player& player);
+
+// The nearest floor point, within a short walk, that none of `threats` covers and that a
+// straight walk reaches without meeting a wall; false when there is none.
+bool FindSafeSpot(const std::vector<Threat>& threats, const Player& player, float* x, float* y);
