@@ -25,7 +25,6 @@
 #include "event/scene_event.h"
 #include "lounge/scene_lounge.h"
 #include "platform/headless/headless.h"
-#include "tests/autoplay/pilot/battle_pilot.h"
 #include "tests/autoplay/pilot/story_pilot.h"
 #include "tests/support/headless_fixture.h"
 
@@ -245,8 +244,7 @@ TEST_F(StoryTest, NewGameToTheLastEventAndBackToTheTitle) {
     return CreateScene(id, changer);
   }));
 
-  BattlePilot battlePilot(kSeed);
-  StoryPilot pilot([&](const Scene_Battle& b, KeyPlan& k) { battlePilot.Plan(b, k); }, kSkippedEvents);
+  StoryPilot pilot(kSeed, kSkippedEvents);
   KeyPlan keys;
   Ledger ledger;
   size_t logged = 0;  // purchases of the pilot's log already in the ledger
@@ -323,7 +321,8 @@ TEST_F(StoryTest, NewGameToTheLastEventAndBackToTheTitle) {
   loop.Shutdown();
 
   std::cout << "story: " << frames << " frames (" << frames / 60.0 << " s of game time), " << cpuSeconds
-            << " s of CPU, " << restarts << " battle restarts\n";
+            << " s of CPU, " << restarts << " battle restarts (" << pilot.Battles().Restarts()
+            << " from the game-over menu)\n";
   for (const std::string& v : visited) std::cout << "  " << v << "\n";
   const LoungePilot& lounge = pilot.Lounge();
   std::cout << "  lounge errands: " << lounge.Done(LoungePilot::Errand::Talk) << " talks, "
