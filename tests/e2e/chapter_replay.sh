@@ -46,14 +46,14 @@ run() {
 }
 settings() { od -An -tx1 "$1/Save/system.dat" 2>/dev/null | tr -d ' \n'; }
 
-# The last event has no skip: Enter every fourth frame turns its pages. It ends at
-# frame END_OF_STORY; the title then fades in over 51 frames and shows the notice.
-end_of_story=__END__
-awk -v end="$end_of_story" 'BEGIN {
-  for (f = 10; f < end; f += 4) print f " tap Enter"
-  print end + 70 " shot replay_chapter_1_notice.png"
-  print end + 80 " tap Enter"
-  print end + 90 " shot replay_chapter_2_notice_closed.png"
+# The last event has no skip: Enter every fourth frame turns its pages, the last of
+# them by frame 1720; then it darkens, ends, and the title fades in with the notice
+# over it by frame 1950. Enter closes it.
+awk 'BEGIN {
+  for (f = 10; f < 1720; f += 4) print f " tap Enter"
+  print "1980 shot replay_chapter_1_notice.png"
+  print "2000 tap Enter"
+  print "2020 shot replay_chapter_2_notice_closed.png"
 }' >"$work/story_end.replay"
 mkdir -p "$work/story"
 run "$work/story_end.replay" "$work/story" --event 6

@@ -46,17 +46,32 @@ game_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tiva_Demo$' | head -n1 || true)
 if [ -z "$window" ]; then echo "no Tiva_Demo window appeared"; cat "$work/tiva.log"; exit 1; fi
 
+recording="$work/cwd/run.replay"
 press() {  # held long enough for any frame to see it, short of auto-repeat
-  xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; sleep "${2:-0.3}"
+  xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; sleep 0.1
 }
-sleep 1.5                 # the title's fade-in
+# A loaded machine runs the game slower than real time, so the steps wait for frames,
+# not seconds: Shift, which nothing reads, is tapped until the recording shows it at
+# a late enough frame.
+last_frame() { awk '$1 ~ /^[0-9]+$/ { f = $1 } END { print f + 0 }' "$recording" 2>/dev/null || echo 0; }
+wait_frames() {
+  local until=$(($(last_frame) + $1))
+  for _ in $(seq 300); do
+    xdotool keydown Shift_L; sleep 0.05; xdotool keyup Shift_L; sleep 0.1
+    [ "$(last_frame)" -ge "$until" ] && return 0
+  done
+  fail "the game did not reach frame $until"
+}
+wait_frames 60            # the title's fade-in
 press Down
-press Return 1.5          # OPTIONS, and its fade-in
+press Return
+wait_frames 60            # OPTIONS, and its fade-in
 press Right
 press Right
-press Escape 2            # back to the title
+press Escape
+wait_frames 110           # back to the title
 press Down
-press F12 0.5
+press F12
 for _ in $(seq 100); do
   shot=$(ls "$work/xdg/tiva/Screenshots/"*.png 2>/dev/null | head -n1)
   [ -n "$shot" ] && break
@@ -71,7 +86,6 @@ else
   fail "tiva did not end after SIGTERM"
 fi
 game_pid=""
-recording="$work/cwd/run.replay"
 [ -s "$recording" ] || { fail "no recording in $recording: $(cat "$work/tiva.log")"; exit 1; }
 grep -q "recorded in run.replay" "$work/tiva.log" || fail "tiva did not say where the run went"
 grep -qE '^seed [0-9]+$' "$recording" || fail "the recording names no seed"
