@@ -28,8 +28,6 @@ class Recorder : public sdl_backend::InputRecorder {
   // failure has been said on standard error).
   bool Finish();
 
-  int Frame() const { return frame; }
-
  private:
   void Write(const std::string& text);
 
