@@ -5,6 +5,7 @@
 #include "app/save_files.h"
 
 SystemSettings Settings;
+bool ChapterNoticePending = false;
 
 std::array<uint8_t, 8> EncodeSettings(const SystemSettings& s) {
   const auto v = static_cast<uint32_t>(s.bgmVolume);
@@ -41,4 +42,11 @@ void LoadSettings() {
 void WriteSettings() {
   const auto bytes = EncodeSettings(Settings);
   ReplaceFileSafely(SaveFilePath(kSettingsPath), bytes.data(), bytes.size());
+}
+
+void UnlockChapterMode() {
+  if (Settings.chapterUnlocked != 0) return;
+  Settings.chapterUnlocked = 1;
+  ChapterNoticePending = true;
+  WriteSettings();
 }

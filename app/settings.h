@@ -8,11 +8,15 @@
 struct SystemSettings {
   int32_t bgmVolume = 50;       // 0..100
   uint8_t windowed = 0;         // non-zero = windowed
-  uint8_t chapterUnlocked = 0;  // copied by the title, never acted on
+  uint8_t chapterUnlocked = 0;  // the title offers the chapter list
   uint8_t reserved6 = 0;        // carried through unchanged
 };
 
 extern SystemSettings Settings;
+
+// The title shows "chapter mode unlocked" once, on the visit after the story ends; not
+// kept in the file, so a player who quits before seeing it is not told again.
+extern bool ChapterNoticePending;
 
 // Relative to the save root (app/save_files.h).
 constexpr const char* kSettingsPath = "Save/system.dat";
@@ -22,6 +26,11 @@ constexpr const char* kSettingsPath = "Save/system.dat";
 // repairs the file. Written as a new file renamed over the old one.
 void LoadSettings();
 void WriteSettings();
+
+// The end of the story: chapter mode is unlocked and written down at once, so a crash
+// on the way back to the title cannot lose it. Only the first ending writes and
+// raises the notice.
+void UnlockChapterMode();
 
 std::array<uint8_t, 8> EncodeSettings(const SystemSettings& s);
 SystemSettings DecodeSettings(const uint8_t* bytes, size_t length);

@@ -1,6 +1,7 @@
 // The later chapters: the laboratory dream and waking from it, the commander's promise,
 // the alarm before the sixth mission, and the last event, which saves and ends the story.
 #include "app/save.h"
+#include "app/settings.h"
 #include "event/event_scripts.h"
 #include "event/script_steps.h"
 
@@ -320,6 +321,7 @@ void ScriptEvent6(Scene_Event& e) {
       Progress.missionNumber = 6;
       Progress.missionDone = 1;
       SaveProgress();
+      UnlockChapterMode();
       e.RequestScene(SceneId::Title);
       break;
   }

@@ -20,7 +20,8 @@ struct MenuRow {
 };
 constexpr MenuRow kMenuRows[4] = {
     {"GAMESTART", 500, 390}, {"OPTIONS", 539, 430}, {"CREDIT", 556, 470}, {"EXIT", 590, 510}};
-constexpr MenuRow kNewGameRow = {"NEWGAME", 530, 450};
+// The second row appears once the story has been finished and opens the chapter list.
+constexpr MenuRow kNewGameRows[2] = {{"NEWGAME", 530, 450}, {"CHAPTER", 534, 490}};
 constexpr int32_t kNewGameMarkerY = 50;
 
 constexpr int32_t kChapterCount = 20;
@@ -55,6 +56,7 @@ void Scene_Title::initialise() {
   state = TitleState::FadeIn;
   listTop = 0;
   listRow = 0;
+  newGameRow = 0;
   action = TitleAction::None;
   chapterUnlocked = Settings.chapterUnlocked != 0;
   SoundBank& bank = SoundBank::Instance();
@@ -78,6 +80,8 @@ void Scene_Title::finalise() {
 }
 
 void Scene_Title::reload() { LoadResources(); }
+
+bool Scene_Title::NoticeShown() const { return state == TitleState::Menu && ChapterNoticePending; }
 
 void Scene_Title::StopTitleMusic() {
   // A one-step fade stops the track and leaves it at the settings' volume. Armed
@@ -114,11 +118,11 @@ void Scene_Title::update() {
 
 void Scene_Title::UpdateMenu() {
   const SoundBank& bank = SoundBank::Instance();
-  if (chapterNoticePending) {
+  if (ChapterNoticePending) {
     // The notice holds the menu until it is acknowledged.
     if (Pressed(Key::Enter)) {
       PlaySe(bank.SysDecide);
-      chapterNoticePending = false;
+      ChapterNoticePending = false;
     }
     return;
   }
@@ -135,6 +139,7 @@ void Scene_Title::UpdateMenu() {
     switch (cursor) {
       case 0:
         state = TitleState::NewGame;
+        newGameRow = 0;
         break;
       case 1:
         action = TitleAction::Options;
@@ -155,6 +160,19 @@ void Scene_Title::UpdateMenu() {
 
 void Scene_Title::UpdateNewGame() {
   const SoundBank& bank = SoundBank::Instance();
+  if (chapterUnlocked) {
+    // Two rows, so either arrow moves to the other one, like the menu's wrap.
+    for (int key : {Key::Up, Key::Down}) {
+      if (!Pressed(key)) continue;
+      PlaySe(bank.SysCursor);
+      newGameRow = 1 - newGameRow;
+    }
+    if (newGameRow == 1 && Pressed(Key::Enter)) {
+      PlaySe(bank.SysDecide);
+      state = TitleState::ChapterList;
+      return;
+    }
+  }
   if (Pressed(Key::Enter)) {
     StopTitleMusic();
     PlaySe(bank.SysDecide);
@@ -217,7 +235,7 @@ void Scene_Title::UpdateLeave() {
       sceneChanger->ChangeScene(SceneId::Event);
       break;
     case TitleAction::StartChapter:
-      sceneChanger->ChangeScene(SceneId::Lounge);
+      StartChapterRun();
       break;
     case TitleAction::Options:
       ConfigReturn = 0;
@@ -234,6 +252,18 @@ void Scene_Title::UpdateLeave() {
   }
 }
 
+void Scene_Title::StartChapterRun() {
+  // A chapter is its battle from new-game progress. Entered with code 0 the lounge
+  // would start a new game itself and put the mission back to 1; entered as after a
+  // lost battle (2) it takes the progress as it stands, and in a chapter run its gate
+  // leads straight to that battle.
+  ResetProgress();
+  Progress.missionNumber = ChapterCursor + 1;
+  ProgressBackup = Progress;
+  LoungeEntry = 2;
+  sceneChanger->ChangeScene(SceneId::Lounge);
+}
+
 void Scene_Title::DrawMenuTexts(int textAlpha) {
   const unsigned white = Gfx_Color(255, 255, 255);
   Gfx_SetBlend(1, textAlpha);
@@ -245,8 +275,10 @@ void Scene_Title::DrawMenuTexts(int textAlpha) {
       markerY = MarkerY(cursor);
       break;
     case TitleState::NewGame:
-      Font_Draw(kNewGameRow.x, kNewGameRow.y, kNewGameRow.text, white, menuFont, 0);
-      markerY = kNewGameMarkerY;
+      for (int r = 0; r < (chapterUnlocked ? 2 : 1); ++r) {
+        Font_Draw(kNewGameRows[r].x, kNewGameRows[r].y, kNewGameRows[r].text, white, menuFont, 0);
+      }
+      markerY = kNewGameMarkerY + 40 * newGameRow;
       break;
     case TitleState::ChapterList:
       for (int r = listTop; r < listTop + kChapterRowsShown; ++r) {
@@ -276,7 +308,7 @@ void Scene_Title::draw() {
   // The title picture lies over the texts and the marker.
   Gfx_Draw(0, 0, titleImage, 1);
   Font_Draw(10, 10, "DEMO", Gfx_Color(255, 255, 255), menuFont, 0);
-  if (state == TitleState::Menu && chapterNoticePending) DrawChapterNotice();
+  if (NoticeShown()) DrawChapterNotice();
   if (state == TitleState::FadeIn || state == TitleState::FadeOut || state == TitleState::Leave) {
     DrawBlackSheet(blackImage, fadeAlpha);
   }

@@ -1,12 +1,13 @@
-// The title: music, the title picture with its flickering menu, and the NEWGAME
-// confirmation that starts the story. Every way out fades to black first.
+// The title: music, the title picture with its flickering menu, the NEWGAME
+// confirmation that starts the story and, once the story has been finished, the
+// chapter list that replays any battle. Every way out fades to black first.
 #pragma once
 
 #include <cstdint>
 
 #include "app/scene.h"
 
-// Row of the chapter list under its marker (0..19); no other scene reads it.
+// Row of the chapter list under its marker (0..19): battle ChapterCursor + 1.
 extern int32_t ChapterCursor;
 
 enum class TitleState : int32_t { FadeIn = 0, Menu = 1, NewGame = 2, ChapterList = 3, FadeOut = 4, Leave = 5 };
@@ -22,19 +23,16 @@ class Scene_Title : public BaseScene {
   void draw() override;
   void reload() override;
 
-  // The chapter list and its unlock notice exist but no menu row leads to them;
-  // these are the doors, should a row ever be wired.
-  void OpenChapterList() { state = TitleState::ChapterList; }
-  void ShowChapterNotice() { chapterNoticePending = true; }
-
   TitleState State() const { return state; }
   TitleAction Action() const { return action; }
   int Cursor() const { return cursor; }
+  int NewGameRow() const { return newGameRow; }
   int FadeAlpha() const { return fadeAlpha; }
   int ListTop() const { return listTop; }
   int ListRow() const { return listRow; }
   bool ChapterUnlocked() const { return chapterUnlocked; }
-  bool ChapterNoticePending() const { return chapterNoticePending; }
+  // The unlock notice is up over the menu.
+  bool NoticeShown() const;
 
  private:
   void LoadResources();
@@ -42,6 +40,7 @@ class Scene_Title : public BaseScene {
   void UpdateNewGame();
   void UpdateChapterList();
   void UpdateLeave();
+  void StartChapterRun();
   void DrawMenuTexts(int textAlpha);
   void DrawChapterNotice();
   void StopTitleMusic();
@@ -60,6 +59,6 @@ class Scene_Title : public BaseScene {
   int32_t fadeAlpha = 255;
   int32_t listTop = 0;
   int32_t listRow = 0;
-  bool chapterUnlocked = false;      // copied from the settings, never acted on
-  bool chapterNoticePending = false;  // nothing in the game sets it
+  int32_t newGameRow = 0;        // 0 NEWGAME, 1 the chapter list (once unlocked)
+  bool chapterUnlocked = false;  // copied from the settings at initialise
 };

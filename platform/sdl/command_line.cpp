@@ -1,14 +1,17 @@
 #include "platform/sdl/command_line.h"
 
-const char* const kUsageLine = "usage: tiva [--data DIR] [--help] [--version]";
+const char* const kUsageLine = "usage: tiva [--data DIR] [--record FILE] [--help] [--version]";
 
 const char* const kHelpText =
     "Tiva, a 2D action game on an isometric floor.\n"
     "\n"
-    "  --data DIR   read the pictures, sounds and fonts from DIR instead of the\n"
-    "               folder beside the program or the installed one\n"
-    "  --help       show this text and quit\n"
-    "  --version    show the version and quit\n"
+    "  --data DIR     read the pictures, sounds and fonts from DIR instead of the\n"
+    "                 folder beside the program or the installed one\n"
+    "  --record FILE  play as usual and write the run's keys, frame by frame, to\n"
+    "                 FILE; tiva-replay plays it back to the same pictures, so a\n"
+    "                 problem can be shown exactly (attach FILE to a report)\n"
+    "  --help         show this text and quit\n"
+    "  --version      show the version and quit\n"
     "\n"
     "Settings, progress and screenshots go to $XDG_DATA_HOME/tiva\n"
     "(normally ~/.local/share/tiva). Keys: arrows, Enter and Escape in menus,\n"
@@ -22,6 +25,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     return line;
   };
   bool dataGiven = false;
+  bool recordGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -32,21 +36,36 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       line.action = CommandLine::Action::Version;
       return line;
     }
-    std::string value;
-    if (arg == "--data") {
-      if (i + 1 >= argc) return fail("--data needs a folder");
-      value = argv[++i];
-    } else if (arg.rfind("--data=", 0) == 0) {
-      value = arg.substr(7);
-    } else if (!arg.empty() && arg[0] == '-') {
-      return fail("unknown option '" + arg + "'");
-    } else {
-      return fail("unexpected argument '" + arg + "'");
+    // Both options take one value, as "--opt VALUE" or "--opt=VALUE".
+    const struct {
+      const char* name;
+      const char* what;
+      bool* given;
+      std::string* value;
+    } options[] = {{"--data", "a folder", &dataGiven, &line.dataDir},
+                   {"--record", "a file", &recordGiven, &line.recordTo}};
+    bool matched = false;
+    for (const auto& option : options) {
+      const std::string name = option.name;
+      std::string value;
+      if (arg == name) {
+        if (i + 1 >= argc) return fail(name + " needs " + option.what);
+        value = argv[++i];
+      } else if (arg.rfind(name + "=", 0) == 0) {
+        value = arg.substr(name.size() + 1);
+      } else {
+        continue;
+      }
+      if (value.empty()) return fail(name + " needs " + option.what);
+      if (*option.given) return fail(name + " given twice");
+      *option.given = true;
+      *option.value = value;
+      matched = true;
+      break;
     }
-    if (value.empty()) return fail("--data needs a folder");
-    if (dataGiven) return fail("--data given twice");
-    dataGiven = true;
-    line.dataDir = value;
+    if (matched) continue;
+    if (!arg.empty() && arg[0] == '-') return fail("unknown option '" + arg + "'");
+    return fail("unexpected argument '" + arg + "'");
   }
   return line;
 }

@@ -1,4 +1,4 @@
-// The game's command line: --help, --version and --data DIR, nothing else.
+// The game's command line: --help, --version, --data DIR and --record FILE, nothing else.
 #pragma once
 
 #include <string>
@@ -7,6 +7,7 @@ struct CommandLine {
   enum class Action { Run, Help, Version, Error };
   Action action = Action::Run;
   std::string dataDir;  // empty: look in the usual places
+  std::string recordTo;  // empty: no recording
   std::string error;    // with Action::Error
 };
 

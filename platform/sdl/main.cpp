@@ -1,9 +1,12 @@
 // The game: finds its data, keeps the player's files in the player's own folder,
-// runs one copy at a time, and says on standard error why it cannot start.
+// runs one copy at a time, records the run when asked, and says on standard error why
+// it cannot start.
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -12,6 +15,7 @@
 #include "platform/sdl/command_line.h"
 #include "platform/sdl/desktop_folders.h"
 #include "platform/sdl/quit_signals.h"
+#include "platform/sdl/replay_recorder.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/single_copy.h"
 
@@ -99,11 +103,33 @@ int main(int argc, char** argv) {
 
   sdl_backend::Options options;
   options.screenshotFolder = *user + "/Screenshots";
+  // Opened before leaving for the data folder: a relative path is the player's.
+  std::optional<replay::Recorder> recorder;
+  if (!line.recordTo.empty()) {
+    // A seed of our own choosing, so that the file can name it.
+    const auto now = static_cast<uint32_t>(std::time(nullptr));
+    options.seed = now != 0 ? now : 1;
+    std::string error;
+    recorder.emplace();
+    if (!recorder->Open(line.recordTo, options.seed, std::string("tiva ") + TIVA_VERSION + " --record", &error)) {
+      std::fprintf(stderr, "tiva: cannot write the recording %s (%s)\n", line.recordTo.c_str(), error.c_str());
+      return 1;
+    }
+    sdl_backend::SetInputRecorder(&*recorder);
+  }
   sdl_backend::Configure(options);
   // Every asset path is relative to the data folder; nothing is ever written there.
   if (chdir(data.c_str()) != 0) {
     std::fprintf(stderr, "tiva: cannot enter the data folder %s\n", data.c_str());
     return 1;
   }
-  return GameMain();
+  const int status = GameMain();
+  if (recorder) {
+    // Every way out of the loop comes here, a SIGTERM or Ctrl+C included.
+    sdl_backend::SetInputRecorder(nullptr);
+    if (recorder->Finish()) {
+      std::fprintf(stderr, "tiva: the run is recorded in %s; tiva-replay plays it back\n", line.recordTo.c_str());
+    }
+  }
+  return status;
 }

@@ -1,14 +1,16 @@
 // tiva-replay: runs the game's real loop over the real SDL backend off screen, as
 // fast as it can, with keys from a script, and writes screenshots of chosen frames.
 //
-//   tiva-replay [--data DIR] [--saves DIR] [--seed N] [--battle B] SCRIPT
+//   tiva-replay [--data DIR] [--saves DIR] [--seed N] [--battle B | --event E] SCRIPT
 //
 // --data names the data folder to run in (Images, Sounds, Font; default: the current
 // folder). --saves names the folder whose Save/ receives the run's settings and
 // progress (default: a new temporary folder, removed at the end), so a replay never
-// touches a player's own saves. N is the seed of Sys_Random (default 1). B (1 to 20)
+// touches a player's own saves. N is the seed of Sys_Random (default: the script's
+// seed line, else 1). B (1 to 20)
 // starts the run in that battle instead of the title, from new-game progress with that
-// mission number, as if the lounge had sent the player there. The run needs no display and no
+// mission number, as if the lounge had sent the player there. E (0 to 99) starts it in
+// that story event instead, with new-game progress. The run needs no display and no
 // sound device; its clock is virtual (frame f starts at f * 1000 / 60 ms and nobody
 // sleeps), so two runs of one script draw the same pictures, byte for byte.
 //
@@ -30,6 +32,14 @@
 //   <frame> pad stick <x> <y>
 //                            the controller's left stick from this frame on, each
 //                            axis -32768..32767, y growing downwards; 0 0 is at rest
+//   <frame> focus lost       the window loses the keyboard focus before this frame
+//
+// Two lines without a frame say what a run recorded with tiva --record started from:
+//
+//   seed <N>                 the seed of Sys_Random (--seed overrides it)
+//   settings <8 hex bytes>   Save/system.dat as the run loaded it, such as
+//                            32 00 00 00 01 00 00 00; written into the run's Save
+//                            folder before start-up, over what --saves holds
 //
 // A script with pad actions runs with one virtual controller plugged in, read
 // through SDL's controller layer as a real one is.
@@ -49,6 +59,7 @@
 #include "app/save_files.h"
 #include "app/platform.h"
 #include "app/save.h"
+#include "app/settings.h"
 #include "platform/sdl/replay_script.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/virtual_pad.h"
@@ -73,22 +84,33 @@ struct RunFolder {
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: tiva-replay [--data DIR] [--saves DIR] [--seed N] [--battle B] SCRIPT\n");
+  std::fprintf(stderr, "usage: tiva-replay [--data DIR] [--saves DIR] [--seed N] [--battle B | --event E] SCRIPT\n");
   return 2;
 }
 
-// The game's own scenes, except that the very first one is the battle.
+// The game's own scenes, except that the very first one is `scene`.
+SceneFactory StartIn(SceneId scene) {
+  return [first = true, scene](SceneId id, ISceneChanger* changer) mutable {
+    if (first) {
+      first = false;
+      id = scene;
+    }
+    return CreateScene(id, changer);
+  };
+}
+
 SceneFactory StartInBattle(int battleNo) {
   ResetProgress();
   Progress.missionNumber = battleNo;
   ProgressBackup = Progress;
-  return [first = true](SceneId id, ISceneChanger* changer) mutable {
-    if (first) {
-      first = false;
-      id = SceneId::Battle;
-    }
-    return CreateScene(id, changer);
-  };
+  return StartIn(SceneId::Battle);
+}
+
+SceneFactory StartInEvent(int eventNumber) {
+  ResetProgress();
+  Progress.eventNumber = eventNumber;
+  ProgressBackup = Progress;
+  return StartIn(SceneId::Event);
 }
 
 }  // namespace
@@ -97,8 +119,9 @@ int main(int argc, char** argv) {
   std::string dataDir;
   std::string savesDir;
   std::string scriptPath;
-  unsigned long seed = 1;
+  unsigned long seed = 0;  // 0: the script's, else 1
   long battleNo = 0;
+  long eventNo = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--data" && i + 1 < argc) {
@@ -113,13 +136,17 @@ int main(int argc, char** argv) {
       char* end = nullptr;
       battleNo = std::strtol(argv[++i], &end, 10);
       if (end == nullptr || *end != '\0' || battleNo < 1 || battleNo > 20) return Usage();
+    } else if (arg == "--event" && i + 1 < argc) {
+      char* end = nullptr;
+      eventNo = std::strtol(argv[++i], &end, 10);
+      if (end == nullptr || *end != '\0' || eventNo < 0 || eventNo > 99) return Usage();
     } else if (!arg.empty() && arg[0] != '-' && scriptPath.empty()) {
       scriptPath = arg;
     } else {
       return Usage();
     }
   }
-  if (scriptPath.empty()) return Usage();
+  if (scriptPath.empty() || (battleNo > 0 && eventNo >= 0)) return Usage();
 
   std::ifstream in(scriptPath);
   if (!in) {
@@ -152,6 +179,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   SetSaveRoot(fs::absolute(savesDir).string());
+  if (seed == 0) seed = script->seed.value_or(1);
+  // A recorded run starts from the settings it had, or its menus would differ.
+  if (script->settings && !ReplaceFileSafely(SaveFilePath(kSettingsPath), script->settings->data(), 8)) return 1;
   if (!dataDir.empty() && chdir(dataDir.c_str()) != 0) {
     std::fprintf(stderr, "tiva-replay: cannot enter %s\n", dataDir.c_str());
     return 2;
@@ -165,7 +195,10 @@ int main(int argc, char** argv) {
   sdl_backend::SetVirtualNowMs(0);
 
   MainLoop loop;
-  if (!loop.Startup(battleNo > 0 ? StartInBattle(static_cast<int>(battleNo)) : CreateScene)) {
+  SceneFactory factory = CreateScene;
+  if (battleNo > 0) factory = StartInBattle(static_cast<int>(battleNo));
+  if (eventNo >= 0) factory = StartInEvent(static_cast<int>(eventNo));
+  if (!loop.Startup(factory)) {
     std::fprintf(stderr, "tiva-replay: the platform did not start\n");
     return 1;
   }
@@ -194,6 +227,8 @@ int main(int argc, char** argv) {
         pad->SetButton(static_cast<SDL_GameControllerButton>(e.key), e.kind == replay::Event::Kind::PadDown);
       } else if (e.kind == replay::Event::Kind::Stick) {
         pad->SetStick(e.x, e.y);
+      } else if (e.kind == replay::Event::Kind::FocusLost) {
+        sdl_backend::ScriptFocusLoss();
       }
     }
     const MainLoop::Result result = loop.RunIteration();

@@ -19,6 +19,34 @@ std::optional<int> AxisValue(const std::string& text) {
   return value;
 }
 
+// "seed N" or "settings B0 .. B7" (hex bytes); an error message, or empty.
+std::string ParseHeader(const std::string& name, std::istream& words, Script& script) {
+  std::vector<std::string> values;
+  for (std::string word; words >> word;) values.push_back(word);
+  if (name == "seed") {
+    if (script.seed) return "seed given twice";
+    uint32_t seed = 0;
+    const std::string& text = values.empty() ? std::string() : values[0];
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (values.size() != 1 || ec != std::errc() || end != text.data() + text.size() || seed == 0) {
+      return "seed needs one number from 1 to 4294967295";
+    }
+    script.seed = seed;
+    return {};
+  }
+  if (script.settings) return "settings given twice";
+  std::array<uint8_t, 8> bytes{};
+  bool good = values.size() == bytes.size();
+  for (size_t i = 0; good && i < bytes.size(); ++i) {
+    const std::string& text = values[i];
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), bytes[i], 16);
+    good = text.size() <= 2 && ec == std::errc() && end == text.data() + text.size();
+  }
+  if (!good) return "settings needs the 8 bytes of Save/system.dat in hex, such as 32 00 00 00 01 00 00 00";
+  script.settings = bytes;
+  return {};
+}
+
 }  // namespace
 
 std::optional<Script> Parse(std::istream& in, std::string* error) {
@@ -36,6 +64,10 @@ std::optional<Script> Parse(std::istream& in, std::string* error) {
     std::istringstream words(line);
     std::string frameText, verb;
     if (!(words >> frameText)) continue;
+    if (frameText == "seed" || frameText == "settings") {
+      if (const std::string why = ParseHeader(frameText, words, script); !why.empty()) return fail(why);
+      continue;
+    }
     int frame = -1;
     auto [end, ec] = std::from_chars(frameText.data(), frameText.data() + frameText.size(), frame);
     if (ec != std::errc() || end != frameText.data() + frameText.size() || frame < 0) {
@@ -83,6 +115,9 @@ std::optional<Script> Parse(std::istream& in, std::string* error) {
     } else if (verb == "shot") {
       if (argument.empty()) return fail("shot needs a file name");
       script.events.push_back({frame, Event::Kind::Shot, -1, argument});
+    } else if (verb == "focus") {
+      if (argument != "lost") return fail("focus needs \"lost\"");
+      script.events.push_back({frame, Event::Kind::FocusLost, -1, {}});
     } else if (verb == "end") {
       if (!argument.empty()) return fail("unexpected \"" + argument + "\"");
       script.events.push_back({frame, Event::Kind::End, -1, {}});

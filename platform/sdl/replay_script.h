@@ -1,6 +1,8 @@
 // Replay scripts for tiva-replay (the format is described in replay_main.cpp).
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <string>
@@ -13,7 +15,7 @@ namespace replay {
 constexpr int kLastReachableFrame = 2147483647 / 1000 - 1;
 
 struct Event {
-  enum class Kind { Down, Up, Shot, End, PadDown, PadUp, Stick };
+  enum class Kind { Down, Up, Shot, End, PadDown, PadUp, Stick, FocusLost };
   int frame = 0;
   Kind kind = Kind::End;
   int key = -1;      // Down, Up; the controller button for PadDown, PadUp
@@ -24,6 +26,10 @@ struct Event {
 struct Script {
   std::vector<Event> events;  // ordered by frame, then by their order in the file
   int lastFrame = 0;          // the run stops after this frame
+  // What a recorded run started from: the seed of Sys_Random and the bytes of
+  // Save/system.dat. Scripts written by hand usually leave them out.
+  std::optional<uint32_t> seed;
+  std::optional<std::array<uint8_t, 8>> settings;
 };
 
 // nullopt with a message naming the line when the script is malformed.

@@ -35,6 +35,19 @@ void SetVirtualNowMs(int ms);
 // A scripted key stays down until released.
 void SetScriptedKey(int key, bool down);
 
+// Sees what the game reads from the player, for recording a run (tiva --record): the
+// 256 key bytes of every Sys_ReadKeys, and each focus loss Sys_TakeFocusLoss reports.
+class InputRecorder {
+ public:
+  virtual ~InputRecorder() = default;
+  virtual void KeysRead(const char* keys256) = 0;
+  virtual void FocusLossTaken() = 0;
+};
+// Not owned; nullptr stops recording.
+void SetInputRecorder(InputRecorder* recorder);
+// For replays: the game hears of a lost focus as if the window had lost it.
+void ScriptFocusLoss();
+
 // Lands every draw asked for so far; present and read-back do this themselves.
 // For benchmarks that time drawing apart from presenting.
 void FinishDrawing();

@@ -242,6 +242,12 @@ void SetScriptedKey(int key, bool down) {
   if (key >= 0 && key < 256) S().scriptedDown[key] = down;
 }
 
+namespace {
+InputRecorder* inputRecorder = nullptr;
+}
+void SetInputRecorder(InputRecorder* recorder) { inputRecorder = recorder; }
+void ScriptFocusLoss() { S().focusLost = true; }
+
 std::vector<uint32_t> ReadBackBuffer(int* width, int* height) {
   *width = 0;
   *height = 0;
@@ -531,6 +537,7 @@ int Sys_ReadKeys(char* keys256) {
     keys256[k] = (s.keyDown[k] || s.keyLatched[k] || s.scriptedDown[k] || PadHolds(k)) ? 1 : 0;
     s.keyLatched[k] = false;
   }
+  if (inputRecorder != nullptr) inputRecorder->KeysRead(keys256);
   return 0;
 }
 
@@ -540,6 +547,7 @@ int Sys_Random(int max) { return S().random.Next(max); }
 int Sys_TakeFocusLoss() {
   const bool lost = S().focusLost;
   S().focusLost = false;
+  if (lost && inputRecorder != nullptr) inputRecorder->FocusLossTaken();
   return lost ? 1 : 0;
 }
 

@@ -1,11 +1,22 @@
-// The replay script format: actions per frame, taps, comments and every mistake.
+// The replay script format: actions per frame, taps, comments and every mistake, and
+// what tiva --record writes in it.
 #include <gtest/gtest.h>
 
 #include <SDL_gamecontroller.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/keys.h"
+#include "app/settings.h"
+#include "platform/sdl/replay_recorder.h"
 #include "platform/sdl/replay_script.h"
 
 namespace {
@@ -117,6 +128,101 @@ TEST(ReplayScript, FramesTheRunCannotReachAreRefused) {
   EXPECT_EQ(script->events.back().frame, replay::kLastReachableFrame + 1);
   // Later than any int: not a frame number at all.
   EXPECT_FALSE(ParseText("99999999999 end\n", &error));
+}
+
+TEST(ReplayScript, ReadsWhatARecordedRunStartedFromAndItsFocusLosses) {
+  const auto script = ParseText(
+      "# tiva 1.0 --record\n"
+      "seed 4000000000\n"
+      "settings 32 00 00 00 01 FF 00 00\n"
+      "12 focus lost\n");
+  ASSERT_TRUE(script);
+  EXPECT_EQ(script->seed, 4000000000u);
+  EXPECT_EQ(script->settings, (std::array<uint8_t, 8>{0x32, 0, 0, 0, 1, 0xFF, 0, 0}));
+  ASSERT_EQ(script->events.size(), 1u);
+  EXPECT_EQ(script->events[0].kind, Kind::FocusLost);
+  EXPECT_EQ(script->events[0].frame, 12);
+  EXPECT_FALSE(ParseText("1 end\n")->seed);
+  EXPECT_FALSE(ParseText("1 end\n")->settings);
+
+  const char* kBad[] = {"seed\n",        "seed 0\n",         "seed 4294967296\n",       "seed 5 6\n",
+                        "seed -1\n",     "seed 1\nseed 2\n", "settings 32 00\n",        "settings 1 2 3 4 5 6 7 100\n",
+                        "settings 1 2 3 4 5 6 7 zz\n", "settings 0 0 0 0 0 0 0 0\nsettings 0 0 0 0 0 0 0 0\n",
+                        "3 focus\n",     "3 focus found\n"};
+  for (const char* text : kBad) {
+    std::string error;
+    EXPECT_FALSE(ParseText(text, &error)) << text;
+    EXPECT_NE(error.find("line "), std::string::npos) << text << " gave: " << error;
+  }
+}
+
+// What the recorder writes, read back by the parser and replayed key by key, gives the
+// game the very key bytes and focus losses it had, frame for frame.
+TEST(ReplayRecorder, ARecordedRunReadsBackAsTheSameFrames) {
+  char folder[] = "/tmp/tiva-record-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string path = std::string(folder) + "/run.replay";
+  Settings = SystemSettings{};
+  Settings.bgmVolume = 70;
+  Settings.chapterUnlocked = 1;
+
+  // Frames of keys down; 0xFF has no name in the table and goes by its number.
+  const std::vector<std::vector<int>> frames = {
+      {}, {Key::Enter}, {Key::Enter, Key::Down}, {}, {}, {0xFF, Key::Escape}, {Key::Escape}, {}};
+  const std::vector<int> focusLostAt = {3, 6};
+  replay::Recorder recorder;
+  std::string error;
+  ASSERT_TRUE(recorder.Open(path, 77, "test run", &error)) << error;
+  for (size_t f = 0; f < frames.size(); ++f) {
+    char keys[256] = {};
+    for (int k : frames[f]) keys[k] = 1;
+    recorder.KeysRead(keys);
+    for (int at : focusLostAt) {
+      if (at == static_cast<int>(f)) recorder.FocusLossTaken();
+    }
+    if (f == 2) {
+      // Whatever ends the run later, what has been read is in the file already.
+      std::ifstream early(path);
+      const auto partial = replay::Parse(early, &error);
+      ASSERT_TRUE(partial) << error;
+      EXPECT_EQ(partial->lastFrame, 2);
+    }
+  }
+  ASSERT_TRUE(recorder.Finish());
+
+  std::ifstream in(path);
+  const auto script = replay::Parse(in, &error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->seed, 77u);
+  EXPECT_EQ(script->settings, EncodeSettings(Settings));
+  EXPECT_EQ(script->lastFrame, static_cast<int>(frames.size()) - 1);
+  bool down[256] = {};
+  std::vector<int> lost;
+  size_t next = 0;
+  for (int f = 0; f <= script->lastFrame; ++f) {
+    for (; next < script->events.size() && script->events[next].frame == f; ++next) {
+      const replay::Event& e = script->events[next];
+      if (e.kind == Kind::Down || e.kind == Kind::Up) down[e.key] = e.kind == Kind::Down;
+      if (e.kind == Kind::FocusLost) lost.push_back(f);
+    }
+    std::vector<int> held;
+    for (int k = 0; k < 256; ++k) {
+      if (down[k]) held.push_back(k);
+    }
+    std::vector<int> expected = frames[f];
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(held, expected) << "frame " << f;
+  }
+  EXPECT_EQ(lost, focusLostAt);
+  std::remove(path.c_str());
+  rmdir(folder);
+}
+
+TEST(ReplayRecorder, AFileThatCannotBeMadeIsRefusedAtOnce) {
+  replay::Recorder recorder;
+  std::string error;
+  EXPECT_FALSE(recorder.Open("/nonexistent-folder/run.replay", 1, "test", &error));
+  EXPECT_NE(error.find("No such file"), std::string::npos) << error;
 }
 
 }  // namespace

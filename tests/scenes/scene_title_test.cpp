@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -262,16 +263,56 @@ TEST_F(TitleTest, MenuTextsAndMarkerLieUnderTheTitlePicture) {
   EXPECT_EQ(calls[9].args[1], 10);
 }
 
-TEST_F(TitleTest, NewGameShowsOneRowWithTheMarkerOnIt) {
+// The second row exists only once the story has been finished; before that the
+// arrows do nothing there.
+TEST_F(TitleTest, NewGameOffersTheChapterRowOnlyOnceUnlocked) {
+  for (const bool unlocked : {false, true}) {
+    SCOPED_TRACE(unlocked);
+    Settings.chapterUnlocked = unlocked ? 1 : 0;
+    Scene_Title t(&changer);
+    t.initialise();
+    Run(t, 51);
+    Tap(t, {Key::Enter});
+    ASSERT_EQ(t.State(), TitleState::NewGame);
+    headless::ClearCalls();
+    Tap(t, {Key::Down});
+    EXPECT_EQ(t.NewGameRow(), unlocked ? 1 : 0);
+    EXPECT_EQ(CursorSounds(), unlocked ? 1 : 0);
+
+    std::vector<std::string> rows;
+    int markerY = -1;
+    headless::ClearCalls();
+    t.draw();
+    for (const headless::Call& c : headless::Calls()) {
+      if (c.op == "Font_Draw" && c.text != "DEMO") {
+        rows.push_back(c.text + "@" + std::to_string(int(c.args[0])) + "," + std::to_string(int(c.args[1])));
+      }
+      if (c.op == "Gfx_Draw" && c.text == "Images/Title/titleMarker.png") markerY = int(c.args[1]);
+    }
+    if (unlocked) {
+      EXPECT_EQ(rows, (std::vector<std::string>{"NEWGAME@530,450", "CHAPTER@534,490"}));
+      EXPECT_EQ(markerY, 90);
+    } else {
+      EXPECT_EQ(rows, std::vector<std::string>{"NEWGAME@530,450"});
+      EXPECT_EQ(markerY, 50);
+    }
+    // Up wraps back to NEWGAME; without the second row it stays there.
+    Tap(t, {Key::Up});
+    EXPECT_EQ(t.NewGameRow(), 0);
+  }
+}
+
+TEST_F(TitleTest, NewGameStartsOnItsFirstRowEachTime) {
+  Settings.chapterUnlocked = 1;
   MenuTitle();
   Tap(title, {Key::Enter});
-  const std::vector<headless::Call> calls = DrawCalls();
-  ASSERT_EQ(calls.size(), 7u);
-  EXPECT_EQ(calls[1].text, "NEWGAME");
-  EXPECT_EQ(calls[1].args[0], 530);
-  EXPECT_EQ(calls[1].args[1], 450);
-  EXPECT_EQ(calls[3].text, "Images/Title/titleMarker.png");
-  EXPECT_EQ(calls[3].args[1], 50);
+  Tap(title, {Key::Down});
+  Tap(title, {Key::Escape});
+  EXPECT_EQ(title.State(), TitleState::Menu);
+  Tap(title, {Key::Enter});
+  EXPECT_EQ(title.NewGameRow(), 0);
+  Tap(title, {Key::Enter});  // NEWGAME still starts the story
+  EXPECT_EQ(title.Action(), TitleAction::StartStory);
 }
 
 TEST_F(TitleTest, FadesShowTheBlackSheetOverEverythingAndNoMenu) {
@@ -340,15 +381,25 @@ TEST_F(TitleTest, ReloadMakesFreshImagesAndFontsThatTheDrawUses) {
   EXPECT_TRUE(headless::IsLive(static_cast<int>(calls[9].args[3])));
 }
 
-// The chapter list is not reachable from the menu; these cover what it does once
-// entered.
+// The chapter list, reached from NEWGAME's second row.
 class ChapterListTest : public TitleTest {
  protected:
   void SetUp() override {
     TitleTest::SetUp();
-    MenuTitle();
-    Tap(title, {Key::Enter});
-    title.OpenChapterList();
+    Settings.chapterUnlocked = 1;
+    OpenChapterList(title);
+  }
+  // From a new title: the fade-in, GAMESTART, the second row, Enter.
+  void OpenChapterList(Scene_Title& t) {
+    t.initialise();
+    Run(t, 51);
+    Tap(t, {Key::Enter});
+    Tap(t, {Key::Down});
+    headless::ClearCalls();
+    Tap(t, {Key::Enter});
+    EXPECT_EQ(t.State(), TitleState::ChapterList);
+    EXPECT_EQ(DecideSounds(), 1);
+    EXPECT_TRUE(TitleMusicPlaying());
   }
   std::vector<std::string> RowsShown() {
     std::vector<std::string> rows;
@@ -360,6 +411,7 @@ class ChapterListTest : public TitleTest {
 };
 
 TEST_F(ChapterListTest, ScrollsFourRowsAndWrapsAtBothEnds) {
+  EXPECT_EQ(RowsShown(), (std::vector<std::string>{"BATTLE 1@390", "BATTLE 2@430", "BATTLE 3@470", "BATTLE 4@510"}));
   Tap(title, {Key::Up});
   EXPECT_EQ(ChapterCursor, 19);
   EXPECT_EQ(title.ListTop(), 16);
@@ -386,36 +438,71 @@ TEST_F(ChapterListTest, ScrollsFourRowsAndWrapsAtBothEnds) {
   EXPECT_EQ(CursorSounds(), 60);
 }
 
-TEST_F(ChapterListTest, EnterStartsAChapterRunInTheLounge) {
-  for (int i = 0; i < 5; ++i) Tap(title, {Key::Down});
-  Tap(title, {Key::Enter, Key::Escape});  // Enter wins
-  EXPECT_EQ(title.State(), TitleState::FadeOut);
-  EXPECT_TRUE(ChapterRun);
-  EXPECT_FALSE(TitleMusicPlaying());
-  Run(title, 51);
-  EXPECT_EQ(changer.requests, std::vector<SceneId>{SceneId::Lounge});
-  EXPECT_EQ(ChapterCursor, 5);
+// Whatever the player had before, a chapter is its battle from new-game progress.
+TEST_F(ChapterListTest, EnterStartsAChapterRunOfThatBattleFromNewGameProgress) {
+  for (const int battle : {1, 7, 20}) {
+    SCOPED_TRACE(battle);
+    ResetProgress();
+    SaveRecord expected = Progress;
+    expected.missionNumber = battle;
+    expected.eventNumber = 13;  // not a new-game field; no battle reads it
+    Progress.magcells = 9999;
+    Progress.statusLevel[0] = 8;
+    Progress.eventNumber = 13;
+    Progress.missionDone = 1;
+    ProgressBackup = Progress;
+    PlayerBaseStats.attack = 77;
+    ChapterRun = false;
+    changer.requests.clear();
+
+    Scene_Title t(&changer);
+    OpenChapterList(t);
+    if (battle == 20) {
+      Tap(t, {Key::Up});  // one step up from BATTLE 1
+    } else {
+      for (int i = 1; i < battle; ++i) Tap(t, {Key::Down});
+    }
+    Tap(t, {Key::Enter, Key::Escape});  // Enter wins
+    EXPECT_EQ(t.State(), TitleState::FadeOut);
+    EXPECT_TRUE(ChapterRun);
+    EXPECT_FALSE(TitleMusicPlaying());
+    Run(t, 51);
+    EXPECT_EQ(changer.requests, std::vector<SceneId>{SceneId::Lounge});
+    EXPECT_EQ(ChapterCursor, battle - 1);
+    EXPECT_EQ(EncodeSaveRecord(Progress), EncodeSaveRecord(expected));
+    EXPECT_EQ(EncodeSaveRecord(ProgressBackup), EncodeSaveRecord(expected));
+    EXPECT_EQ(PlayerBaseStats.attack, 10);
+    EXPECT_EQ(LoungeEntry, 2);  // the lounge keeps that progress
+    EXPECT_FALSE(std::filesystem::exists(kSavePath));
+    t.finalise();
+  }
 }
 
-TEST_F(ChapterListTest, EscapeGoesBackToNewGame) {
+TEST_F(ChapterListTest, EscapeGoesBackToNewGameOnTheChapterRow) {
+  Tap(title, {Key::Down});
   Tap(title, {Key::Escape});
   EXPECT_EQ(title.State(), TitleState::NewGame);
+  EXPECT_EQ(title.NewGameRow(), 1);
   EXPECT_FALSE(ChapterRun);
   EXPECT_TRUE(TitleMusicPlaying());
+  // Back in, the list is where it was left.
+  Tap(title, {Key::Enter});
+  EXPECT_EQ(title.State(), TitleState::ChapterList);
+  EXPECT_EQ(ChapterCursor, 1);
 }
 
 TEST_F(TitleTest, UnlockNoticeHoldsTheMenuUntilEnter) {
   MenuTitle();
-  title.ShowChapterNotice();
+  ChapterNoticePending = true;
   headless::ClearCalls();
   Tap(title, {Key::Down, Key::Enter});
-  EXPECT_FALSE(title.ChapterNoticePending());
+  EXPECT_FALSE(ChapterNoticePending);
   EXPECT_EQ(title.Cursor(), 0);
   EXPECT_EQ(title.State(), TitleState::Menu);
   EXPECT_EQ(DecideSounds(), 1);
   EXPECT_EQ(CursorSounds(), 0);
 
-  title.ShowChapterNotice();
+  ChapterNoticePending = true;
   bool noticeDrawn = false;
   for (const headless::Call& c : DrawCalls()) {
     if (c.op == "Font_Draw" && c.text == "チャプターモードが解放されました") {
@@ -426,6 +513,36 @@ TEST_F(TitleTest, UnlockNoticeHoldsTheMenuUntilEnter) {
     }
   }
   EXPECT_TRUE(noticeDrawn);
+}
+
+// The end of the story unlocks chapter mode; the next title tells so once, after its
+// fade-in, and a later visit (back from the options, say) does not.
+TEST_F(TitleTest, TheUnlockNoticeShowsOnceOnTheNextVisit) {
+  UnlockChapterMode();
+  auto noticeDrawn = [this](Scene_Title& t) {
+    headless::ClearCalls();
+    t.draw();
+    for (const headless::Call& c : headless::Calls()) {
+      if (c.op == "Font_Draw" && c.text == "チャプターモードが解放されました") return true;
+    }
+    return false;
+  };
+  title.initialise();
+  EXPECT_FALSE(noticeDrawn(title));  // not over the fade-in
+  Run(title, 51);
+  ASSERT_EQ(title.State(), TitleState::Menu);
+  EXPECT_TRUE(noticeDrawn(title));
+  Tap(title, {Key::Enter});
+  EXPECT_FALSE(noticeDrawn(title));
+  EXPECT_EQ(title.State(), TitleState::Menu);  // Enter only closed the notice
+  title.finalise();
+
+  Scene_Title again(&changer);
+  again.initialise();
+  Run(again, 51);
+  EXPECT_FALSE(noticeDrawn(again));
+  Tap(again, {Key::Enter});
+  EXPECT_EQ(again.State(), TitleState::NewGame);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ void HeadlessTest::SetUp() {
   ResetAreaState();
   SoundBank::ResetForTests();
   Settings = SystemSettings{};
+  ChapterNoticePending = false;
   Progress = SaveRecord{};
   ProgressBackup = SaveRecord{};
   ChapterRun = false;
