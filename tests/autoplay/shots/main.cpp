@@ -30,6 +30,7 @@ struct Mode {
 
 constexpr Mode kModes[] = {
     {"battles", RunBattleShots},
+    {"story", RunStoryShots},
 };
 
 int Usage() {

@@ -17,3 +17,7 @@ struct ShotOptions {
 // battles [FIRST [LAST]]: battle_NN.png for each battle from FIRST to LAST (default 1 to
 // 20), each at its busiest frame. Exit status 0 when every picture was written.
 int RunBattleShots(const ShotOptions& options);
+
+// story: story_NN_<point>.png at each point of the story from NEWGAME to the last event's
+// return to the title, plus the first crew talk and the first machine visit.
+int RunStoryShots(const ShotOptions& options);
