@@ -8,6 +8,7 @@
 
 #include "app/save.h"
 #include "battle/scene_battle_rules.h"
+#include "lounge/scene_lounge.h"
 #include "tests/autoplay/battle_run.h"
 #include "tests/support/headless_fixture.h"
 
@@ -82,6 +83,11 @@ TEST(BattleLoadoutsTest, EachMissionOnlyBuysWhatItsEarlierRewardsPaidFor) {
       EXPECT_GE(level, 1);
       EXPECT_LE(level, 10);
     }
+    // Only what the machine had on offer by this mission.
+    const MachineOffer offer = MachineOfferFor(m);
+    for (int32_t id : l.skills) EXPECT_LT(id, offer.skills) << "skill " << id;
+    for (int32_t id : l.perks) EXPECT_LT(id, offer.perks) << "perk " << id;
+    for (int32_t id : l.extraOwnedPerks) EXPECT_LT(id, offer.perks) << "perk " << id;
     if (m == 1) continue;
     // Nothing bought is ever lost: levels never drop and every perk stays owned.
     const BattleLoadout& before = kBattleLoadouts[m - 2];

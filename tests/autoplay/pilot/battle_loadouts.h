@@ -11,12 +11,15 @@
 // because at 0 magcells the battle hurts the player every 101 frames.
 //
 // What is bought, and why. The three shadows cost nothing and strike the sides an enemy
-// turns away from the player, so they are worn from the start. ATTACK and HP go up first
-// (the first battles are won by swings), with the cheap ＡＴＫアップ and ＨＰアップ
-// perks; クォーターリカバー heals between waves once it is affordable; from mission 8 the
-// "Ｌｅｔ’ｓゴリ押し" perk makes the swing safe, then the strong ATK/HP perks replace the
-// cheap ones and the remaining money goes into levels. Bought items stay bought: every
-// loadout includes everything of the one before it.
+// turns away from the player, so they are worn from the start. The machine offers more
+// perks as the missions go on (the drop-rate perks only up to mission 3, the cheap stat
+// perks from 4, クォーターリカバー from 8, 不屈の闘志 from 11, Ｌｅｔ’ｓゴリ押し from 14,
+// the strong ones from 17), and a loadout wears only what was on offer by its mission.
+// ATTACK and HP go up first (the first battles are won by swings); the HP drop-rate perk
+// until the cheap ＡＴＫアップ and ＨＰアップ arrive; then the heal between waves; then
+// 不屈の闘志, so that a lethal blow leaves 1 HP; then "Ｌｅｔ’ｓゴリ押し", which makes the
+// swing safe; then ＡＴＫアップ２; the rest of the money goes into levels. Bought items
+// stay bought: every loadout owns everything of the one before it.
 #pragma once
 
 #include <array>
