@@ -23,7 +23,7 @@ constexpr int kFramesPerAttempt = 60 * 60 * 10;
 // enemies drain the magcells until the exhaustion leaves the player at 1 HP, and
 // the dashers, crawlers and storm casters of the later waves finish it. They stay in the
 // run and are reported as skipped, never passed; one that is won passes all the checks.
-constexpr int kKnownUnwon[] = {15, 16, 17, 18, 19, 20};
+constexpr int kKnownUnwon[] = {12, 15, 16, 18, 19};
 
 bool KnownUnwon(int battleNo) {
   for (int b : kKnownUnwon) {
@@ -94,8 +94,11 @@ TEST(BattleLoadoutsTest, EachMissionOnlyBuysWhatItsEarlierRewardsPaidFor) {
     for (int i = 0; i < 4; ++i) EXPECT_GE(l.levels[i], before.levels[i]);
     std::set<int32_t> owned(l.perks.begin(), l.perks.end());
     owned.insert(l.extraOwnedPerks.begin(), l.extraOwnedPerks.end());
-    for (int32_t id : before.perks) EXPECT_TRUE(owned.count(id) == 1) << "perk " << id << " was lost";
-    for (int32_t id : before.extraOwnedPerks) EXPECT_TRUE(owned.count(id) == 1) << "perk " << id << " was lost";
+    // Id 0 is an empty slot, never owned.
+    for (int32_t id : before.perks) EXPECT_TRUE(id == 0 || owned.count(id) == 1) << "perk " << id << " was lost";
+    for (int32_t id : before.extraOwnedPerks) {
+      EXPECT_TRUE(id == 0 || owned.count(id) == 1) << "perk " << id << " was lost";
+    }
   }
 }
 

@@ -13,13 +13,15 @@
 // What is bought, and why. The three shadows cost nothing and strike the sides an enemy
 // turns away from the player, so they are worn from the start. The machine offers more
 // perks as the missions go on (the drop-rate perks only up to mission 3, the cheap stat
-// perks from 4, クォーターリカバー from 8, 不屈の闘志 from 11, Ｌｅｔ’ｓゴリ押し from 14,
-// the strong ones from 17), and a loadout wears only what was on offer by its mission.
+// perks from 4, クォーターリカバー and セルガード from 8, 不屈の闘志 from 11,
+// Ｌｅｔ’ｓゴリ押し from 14, the strong ones from 17), and a loadout owns only what was
+// on offer by its mission.
 // ATTACK and HP go up first (the first battles are won by swings); the HP drop-rate perk
-// until the cheap ＡＴＫアップ and ＨＰアップ arrive; then the heal between waves; then
-// 不屈の闘志, so that a lethal blow leaves 1 HP; then "Ｌｅｔ’ｓゴリ押し", which makes the
-// swing safe; then ＡＴＫアップ２; the rest of the money goes into levels. Bought items
-// stay bought: every loadout owns everything of the one before it.
+// until the cheap ＡＴＫアップ and ＨＰアップ arrive; from mission 8 the heal between waves
+// and セルガード, because the collecting enemies drain magcells and an empty count hurts
+// every 101 frames; "Ｌｅｔ’ｓゴリ押し" from 14, which makes the swing safe; 不屈の闘志 from
+// 15, so that a lethal blow leaves 1 HP; then ＡＴＫアップ２; the rest of the money goes
+// into levels. Bought items stay bought: every loadout owns everything of the one before.
 #pragma once
 
 #include <array>
@@ -29,7 +31,7 @@ struct BattleLoadout {
   std::array<int32_t, 4> levels;  // HP, SP, ATTACK, SPEED
   std::array<int32_t, 3> skills;  // equipped skill ids, in slot order
   std::array<int32_t, 3> perks;   // equipped perk ids, in slot order
-  std::array<int32_t, 4> extraOwnedPerks;  // bought earlier and no longer worn (0: none)
+  std::array<int32_t, 5> extraOwnedPerks;  // bought earlier and no longer worn (0: none)
 };
 
 // Index 0 is mission 1.
