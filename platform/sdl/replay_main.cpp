@@ -1,14 +1,21 @@
 // tiva-replay: runs the game's real loop over the real SDL backend off screen, as
 // fast as it can, with keys from a script, and writes screenshots of chosen frames.
 //
-//   tiva-replay [--data DIR] [--saves DIR] [--seed N] [--battle B] SCRIPT
+//   tiva-replay [--data DIR] [--saves DIR] [--seed N] [--battle B] [--progress FILE] SCRIPT
 //
 // --data names the data folder to run in (Images, Sounds, Font; default: the current
 // folder). --saves names the folder whose Save/ receives the run's settings and
 // progress (default: a new temporary folder, removed at the end), so a replay never
 // touches a player's own saves. N is the seed of Sys_Random (default 1). B (1 to 20)
 // starts the run in that battle instead of the title, from new-game progress with that
-// mission number, as if the lounge had sent the player there. The run needs no display and no
+// mission number, as if the lounge had sent the player there. FILE is a progress record in
+// the game's own format (the 124 bytes of Save/savedata.dat, as tests/replays/*.progress):
+// the run starts in the lounge with that progress, as if back from a lost mission (at the
+// area's starting point, nothing saved on entry; the first-visit help shows only if the
+// record still asks for it); with --battle as well, it starts in battle B with that
+// progress instead. A record whose numbers the game could not hold (a mission outside
+// 1..20, a level outside 1..10, an unknown skill or perk id) is refused as a bad
+// argument. The run needs no display and no
 // sound device; its clock is virtual (frame f starts at f * 1000 / 60 ms and nobody
 // sleeps), so two runs of one script draw the same pictures, byte for byte.
 //
@@ -38,8 +45,10 @@
 // failed (the game quitting before a shot counts), 2 for bad arguments or scripts.
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -49,6 +58,7 @@
 #include "app/save_files.h"
 #include "app/platform.h"
 #include "app/save.h"
+#include "lounge/upgrade_menu.h"
 #include "platform/sdl/replay_script.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/virtual_pad.h"
@@ -73,19 +83,47 @@ struct RunFolder {
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: tiva-replay [--data DIR] [--saves DIR] [--seed N] [--battle B] SCRIPT\n");
+  std::fprintf(stderr,
+               "usage: tiva-replay [--data DIR] [--saves DIR] [--seed N] [--battle B] [--progress FILE] SCRIPT\n");
   return 2;
 }
 
-// The game's own scenes, except that the very first one is the battle.
-SceneFactory StartInBattle(int battleNo) {
-  ResetProgress();
-  Progress.missionNumber = battleNo;
+bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+// Reads a progress record into `record`; says what is wrong with it otherwise.
+bool ReadProgressFile(const std::string& path, SaveRecord& record, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read " + path;
+    return false;
+  }
+  std::array<char, sizeof(SaveRecord) + 1> bytes{};
+  in.read(bytes.data(), bytes.size());
+  if (in.gcount() != static_cast<std::streamsize>(sizeof(SaveRecord))) {
+    error = path + " is not a progress record of " + std::to_string(sizeof(SaveRecord)) + " bytes";
+    return false;
+  }
+  // The file is the record's own bytes (see EncodeSaveRecord).
+  std::memcpy(&record, bytes.data(), sizeof record);
+  bool sound = InRange(record.missionNumber, 1, 20) && InRange(record.missionDone, 0, 1) && record.magcells >= 0;
+  for (int32_t level : record.statusLevel) sound = sound && InRange(level, 1, 10);
+  for (int32_t id : record.equippedSkills) sound = sound && InRange(id, 0, 20);
+  for (int32_t id : record.equippedPerks) sound = sound && InRange(id, 0, 27);
+  if (!sound) error = path + " holds a mission, level or id the game does not have";
+  return sound;
+}
+
+// The game's own scenes, except that the very first one is `first`, on the progress
+// already in Progress.
+SceneFactory StartIn(SceneId first) {
   ProgressBackup = Progress;
-  return [first = true](SceneId id, ISceneChanger* changer) mutable {
-    if (first) {
-      first = false;
-      id = SceneId::Battle;
+  RecomputeBaseStats();
+  // Back from a lost mission is the one way into the lounge that neither resets nor saves.
+  if (first == SceneId::Lounge) LoungeEntry = 2;
+  return [first, started = false](SceneId id, ISceneChanger* changer) mutable {
+    if (!started) {
+      started = true;
+      id = first;
     }
     return CreateScene(id, changer);
   };
@@ -99,6 +137,7 @@ int main(int argc, char** argv) {
   std::string scriptPath;
   unsigned long seed = 1;
   long battleNo = 0;
+  std::string progressPath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--data" && i + 1 < argc) {
@@ -113,6 +152,8 @@ int main(int argc, char** argv) {
       char* end = nullptr;
       battleNo = std::strtol(argv[++i], &end, 10);
       if (end == nullptr || *end != '\0' || battleNo < 1 || battleNo > 20) return Usage();
+    } else if (arg == "--progress" && i + 1 < argc) {
+      progressPath = argv[++i];
     } else if (!arg.empty() && arg[0] != '-' && scriptPath.empty()) {
       scriptPath = arg;
     } else {
@@ -136,6 +177,12 @@ int main(int argc, char** argv) {
   for (replay::Event& e : script->events) {
     if (e.kind == replay::Event::Kind::Shot) e.file = fs::absolute(e.file).string();
   }
+  ResetProgress();
+  if (!progressPath.empty() && !ReadProgressFile(progressPath, Progress, error)) {
+    std::fprintf(stderr, "tiva-replay: %s\n", error.c_str());
+    return 2;
+  }
+  if (battleNo > 0) Progress.missionNumber = static_cast<int32_t>(battleNo);
   std::optional<RunFolder> ownSaves;
   if (savesDir.empty()) {
     ownSaves.emplace();
@@ -165,7 +212,8 @@ int main(int argc, char** argv) {
   sdl_backend::SetVirtualNowMs(0);
 
   MainLoop loop;
-  if (!loop.Startup(battleNo > 0 ? StartInBattle(static_cast<int>(battleNo)) : CreateScene)) {
+  const bool skipTitle = battleNo > 0 || !progressPath.empty();
+  if (!loop.Startup(skipTitle ? StartIn(battleNo > 0 ? SceneId::Battle : SceneId::Lounge) : CreateScene)) {
     std::fprintf(stderr, "tiva-replay: the platform did not start\n");
     return 1;
   }
