@@ -177,7 +177,8 @@ int main(int argc, char** argv) {
   for (replay::Event& e : script->events) {
     if (e.kind == replay::Event::Kind::Shot) e.file = fs::absolute(e.file).string();
   }
-  ResetProgress();
+  const bool skipTitle = battleNo > 0 || !progressPath.empty();
+  if (skipTitle) ResetProgress();
   if (!progressPath.empty() && !ReadProgressFile(progressPath, Progress, error)) {
     std::fprintf(stderr, "tiva-replay: %s\n", error.c_str());
     return 2;
@@ -212,7 +213,6 @@ int main(int argc, char** argv) {
   sdl_backend::SetVirtualNowMs(0);
 
   MainLoop loop;
-  const bool skipTitle = battleNo > 0 || !progressPath.empty();
   if (!loop.Startup(skipTitle ? StartIn(battleNo > 0 ? SceneId::Battle : SceneId::Lounge) : CreateScene)) {
     std::fprintf(stderr, "tiva-replay: the platform did not start\n");
     return 1;

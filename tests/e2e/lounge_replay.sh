@@ -4,7 +4,8 @@
 # except the *rest_screen* shots, which must be black, and drawn the same,
 # byte for byte, by both runs. A replay that starts from a stored progress names it in
 # a "# progress: FILE" line (FILE beside the replay, written by make_progress.py, which
-# must still write the same bytes); the others start from the title.
+# must still write the same bytes); the others start from the title. A record the game
+# could not hold must be refused.
 #
 #   lounge_replay.sh TIVA_REPLAY DATA_DIR REPLAY_DIR ARTIFACT_DIR
 #
@@ -32,6 +33,16 @@ if command -v python3 >/dev/null; then
       fail "$(basename "$made") is not what make_progress.py writes"
   done
 fi
+
+# A record that is cut short, or holds a mission the game does not have, is a bad argument.
+head -c 123 "$replays/lounge_rest.progress" >"$work/short.progress"
+cp "$replays/lounge_rest.progress" "$work/mission21.progress"
+printf '\x15' | dd of="$work/mission21.progress" bs=1 seek=4 conv=notrunc status=none
+for bad in short mission21; do
+  SDL_AUDIODRIVER=dummy "$replay" --progress "$work/$bad.progress" "$replays/lounge_rest.replay" 2>/dev/null
+  status=$?
+  [ "$status" = 2 ] || fail "tiva-replay took $bad.progress (exit $status, not 2)"
+done
 
 for script in "$replays"/lounge*.replay; do
   name=$(basename "$script" .replay)

@@ -7,5 +7,5 @@ if(TARGET tiva-replay)
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/lounge_replay.sh
             $<TARGET_FILE:tiva-replay> ${CMAKE_BINARY_DIR}/data
             ${CMAKE_SOURCE_DIR}/tests/replays ${CMAKE_BINARY_DIR}/artifacts)
-  set_tests_properties(lounge_replay PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+  set_tests_properties(lounge_replay PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1200)
 endif()
