@@ -1,6 +1,5 @@
 // The battle's picture: the area, the depth-sorted world, the status display and the
 // overlay of the state.
-#include <utility>
 
 #include "app/platform.h"
 #include "app/save.h"
@@ -12,6 +11,7 @@
 #include "chara/player.h"
 #include "enemy/enemy.h"
 #include "world/area_mgr.h"
+#include "world/depth_order.h"
 
 namespace {
 
@@ -22,21 +22,6 @@ constexpr int kLayerBelow = 0;
 constexpr int kLayerAmong = 1;
 constexpr int kLayerAbove = 2;
 constexpr int kLayerTop = 3;
-
-// Ascending by exchange, the way the world has always been layered: equal keys are
-// never swapped with each other, though a swap with a smaller key may carry one past
-// its equals.
-void ExchangeSort(std::vector<int>& keys, std::vector<int>& order) {
-  const size_t n = keys.size();
-  for (size_t i = 0; i < n; ++i) {
-    for (size_t j = i; j < n; ++j) {
-      if (keys[i] > keys[j]) {
-        std::swap(keys[i], keys[j]);
-        std::swap(order[i], order[j]);
-      }
-    }
-  }
-}
 
 void DrawBarrier(const CharaCommon& c) {
   if (!c.barrierActive) return;
@@ -75,7 +60,7 @@ void Scene_Battle::DrawWorld() {
   attacks.FillDepthKeys(depthKeys.data(), firstAttack);
   drops.FillDepthKeys(depthKeys.data(), firstDrop);
   for (int i = 0; i < total; ++i) depthOrder[i] = i;
-  ExchangeSort(depthKeys, depthOrder);
+  SortByDepth(depthKeys, depthOrder);
 
   auto drawAttacks = [&](int layer) {
     for (int index : depthOrder) {

@@ -14,6 +14,7 @@
 #include "lounge/scene_lounge.h"
 #include "scenes/fade_sheet.h"
 #include "world/area_mgr.h"
+#include "world/depth_order.h"
 
 namespace {
 
@@ -78,20 +79,6 @@ int TabHighlightAlpha(int t) {
   return c < 50 ? c * 200 / 50 : (100 - c) * 200 / 50;
 }
 
-// Sorts `order` by `keys` with the exchange sort of the battle's world draw: ascending,
-// and two equal keys keep their order.
-void ExchangeSort(std::vector<int>& keys, std::vector<int>& order) {
-  const size_t n = keys.size();
-  for (size_t i = 0; i < n; ++i) {
-    for (size_t j = i; j < n; ++j) {
-      if (keys[i] > keys[j]) {
-        std::swap(keys[i], keys[j]);
-        std::swap(order[i], order[j]);
-      }
-    }
-  }
-}
-
 }  // namespace
 
 void Scene_Lounge::draw() {
@@ -150,7 +137,7 @@ void Scene_Lounge::DrawWorld() {
   for (int i = 0; i < crew; ++i) keys[1 + i] = characters[i]->y;
   attacks.FillDepthKeys(keys.data(), firstObject);
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-  ExchangeSort(keys, order);
+  SortByDepth(keys, order);
 
   for (int entry : order) {
     if (entry >= firstObject) attacks.DrawEntry(entry - firstObject, 0);

@@ -44,14 +44,6 @@ void RaiseLevel(int32_t row, int32_t level, Player& player) {
   }
 }
 
-void RecomputeBaseStats() {
-  const int32_t* level = Progress.statusLevel;
-  PlayerBaseStats.hp = PlayerBaseStats.maxHp = HpSpForLevel(level[HpRow]);
-  PlayerBaseStats.sp = PlayerBaseStats.maxSp = HpSpForLevel(level[SpRow]);
-  PlayerBaseStats.attack = AttackForLevel(level[AttackRow]);
-  PlayerBaseStats.speed = SpeedForLevel(level[SpeedRow]);
-}
-
 int32_t Digits(int32_t value) {
   int32_t digits = 1;
   while (value >= 10 && digits < 7) {
@@ -62,6 +54,14 @@ int32_t Digits(int32_t value) {
 }
 
 }  // namespace
+
+void RecomputeBaseStats() {
+  const int32_t* level = Progress.statusLevel;
+  PlayerBaseStats.hp = PlayerBaseStats.maxHp = HpSpForLevel(level[HpRow]);
+  PlayerBaseStats.sp = PlayerBaseStats.maxSp = HpSpForLevel(level[SpRow]);
+  PlayerBaseStats.attack = AttackForLevel(level[AttackRow]);
+  PlayerBaseStats.speed = SpeedForLevel(level[SpeedRow]);
+}
 
 void UpgradeMenu::UpdateStatusPage(MachineFrame& frame) {
   const UpgradeSounds& sounds = frame.sounds;

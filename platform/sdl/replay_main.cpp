@@ -1,7 +1,8 @@
 // tiva-replay: runs the game's real loop over the real SDL backend off screen, as
 // fast as it can, with keys from a script, and writes screenshots of chosen frames.
 //
-//   tiva-replay [--data DIR] [--saves DIR] [--seed N] [--battle B | --event E] SCRIPT
+//   tiva-replay [--data DIR] [--saves DIR] [--seed N] [--battle B | --event E] [--progress FILE]
+//               SCRIPT
 //
 // --data names the data folder to run in (Images, Sounds, Font; default: the current
 // folder). --saves names the folder whose Save/ receives the run's settings and
@@ -10,7 +11,14 @@
 // seed line, else 1). B (1 to 20)
 // starts the run in that battle instead of the title, from new-game progress with that
 // mission number, as if the lounge had sent the player there. E (0 to 99) starts it in
-// that story event instead, with new-game progress. The run needs no display and no
+// that story event instead, with new-game progress. FILE is a progress record in
+// the game's own format (the 124 bytes of Save/savedata.dat, as tests/replays/*.progress):
+// the run starts in the lounge with that progress, as if back from a lost mission (at the
+// area's starting point, nothing saved on entry; the first-visit help shows only if the
+// record still asks for it); with --battle or --event as well, it starts there with that
+// progress instead. A record whose numbers the game could not hold (a mission outside
+// 1..20, a level outside 1..10, an unknown skill or perk id) is refused as a bad
+// argument. The run needs no display and no
 // sound device; its clock is virtual (frame f starts at f * 1000 / 60 ms and nobody
 // sleeps), so two runs of one script draw the same pictures, byte for byte.
 //
@@ -48,8 +56,10 @@
 // failed (the game quitting before a shot counts), 2 for bad arguments or scripts.
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -60,6 +70,7 @@
 #include "app/platform.h"
 #include "app/save.h"
 #include "app/settings.h"
+#include "lounge/upgrade_menu.h"
 #include "platform/sdl/replay_script.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/virtual_pad.h"
@@ -84,33 +95,50 @@ struct RunFolder {
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: tiva-replay [--data DIR] [--saves DIR] [--seed N] [--battle B | --event E] SCRIPT\n");
+  std::fprintf(stderr,
+               "usage: tiva-replay [--data DIR] [--saves DIR] [--seed N] [--battle B | --event E] [--progress FILE] SCRIPT\n");
   return 2;
 }
 
-// The game's own scenes, except that the very first one is `scene`.
-SceneFactory StartIn(SceneId scene) {
-  return [first = true, scene](SceneId id, ISceneChanger* changer) mutable {
-    if (first) {
-      first = false;
-      id = scene;
+bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+// Reads a progress record into `record`; says what is wrong with it otherwise.
+bool ReadProgressFile(const std::string& path, SaveRecord& record, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read " + path;
+    return false;
+  }
+  std::array<char, sizeof(SaveRecord) + 1> bytes{};
+  in.read(bytes.data(), bytes.size());
+  if (in.gcount() != static_cast<std::streamsize>(sizeof(SaveRecord))) {
+    error = path + " is not a progress record of " + std::to_string(sizeof(SaveRecord)) + " bytes";
+    return false;
+  }
+  // The file is the record's own bytes (see EncodeSaveRecord).
+  std::memcpy(&record, bytes.data(), sizeof record);
+  bool sound = InRange(record.missionNumber, 1, 20) && InRange(record.missionDone, 0, 1) && record.magcells >= 0;
+  for (int32_t level : record.statusLevel) sound = sound && InRange(level, 1, 10);
+  for (int32_t id : record.equippedSkills) sound = sound && InRange(id, 0, 20);
+  for (int32_t id : record.equippedPerks) sound = sound && InRange(id, 0, 27);
+  if (!sound) error = path + " holds a mission, level or id the game does not have";
+  return sound;
+}
+
+// The game's own scenes, except that the very first one is `first`, on the progress
+// already in Progress.
+SceneFactory StartIn(SceneId first) {
+  ProgressBackup = Progress;
+  RecomputeBaseStats();
+  // Back from a lost mission is the one way into the lounge that neither resets nor saves.
+  if (first == SceneId::Lounge) LoungeEntry = 2;
+  return [first, started = false](SceneId id, ISceneChanger* changer) mutable {
+    if (!started) {
+      started = true;
+      id = first;
     }
     return CreateScene(id, changer);
   };
-}
-
-SceneFactory StartInBattle(int battleNo) {
-  ResetProgress();
-  Progress.missionNumber = battleNo;
-  ProgressBackup = Progress;
-  return StartIn(SceneId::Battle);
-}
-
-SceneFactory StartInEvent(int eventNumber) {
-  ResetProgress();
-  Progress.eventNumber = eventNumber;
-  ProgressBackup = Progress;
-  return StartIn(SceneId::Event);
 }
 
 }  // namespace
@@ -122,6 +150,7 @@ int main(int argc, char** argv) {
   unsigned long seed = 0;  // 0: the script's, else 1
   long battleNo = 0;
   long eventNo = -1;
+  std::string progressPath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--data" && i + 1 < argc) {
@@ -140,6 +169,8 @@ int main(int argc, char** argv) {
       char* end = nullptr;
       eventNo = std::strtol(argv[++i], &end, 10);
       if (end == nullptr || *end != '\0' || eventNo < 0 || eventNo > 99) return Usage();
+    } else if (arg == "--progress" && i + 1 < argc) {
+      progressPath = argv[++i];
     } else if (!arg.empty() && arg[0] != '-' && scriptPath.empty()) {
       scriptPath = arg;
     } else {
@@ -163,6 +194,14 @@ int main(int argc, char** argv) {
   for (replay::Event& e : script->events) {
     if (e.kind == replay::Event::Kind::Shot) e.file = fs::absolute(e.file).string();
   }
+  const bool skipTitle = battleNo > 0 || eventNo >= 0 || !progressPath.empty();
+  if (skipTitle) ResetProgress();
+  if (!progressPath.empty() && !ReadProgressFile(progressPath, Progress, error)) {
+    std::fprintf(stderr, "tiva-replay: %s\n", error.c_str());
+    return 2;
+  }
+  if (battleNo > 0) Progress.missionNumber = static_cast<int32_t>(battleNo);
+  if (eventNo >= 0) Progress.eventNumber = static_cast<int32_t>(eventNo);
   std::optional<RunFolder> ownSaves;
   if (savesDir.empty()) {
     ownSaves.emplace();
@@ -195,10 +234,10 @@ int main(int argc, char** argv) {
   sdl_backend::SetVirtualNowMs(0);
 
   MainLoop loop;
-  SceneFactory factory = CreateScene;
-  if (battleNo > 0) factory = StartInBattle(static_cast<int>(battleNo));
-  if (eventNo >= 0) factory = StartInEvent(static_cast<int>(eventNo));
-  if (!loop.Startup(factory)) {
+  SceneId first = SceneId::Lounge;
+  if (battleNo > 0) first = SceneId::Battle;
+  if (eventNo >= 0) first = SceneId::Event;
+  if (!loop.Startup(skipTitle ? StartIn(first) : CreateScene)) {
     std::fprintf(stderr, "tiva-replay: the platform did not start\n");
     return 1;
   }

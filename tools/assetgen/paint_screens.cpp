@@ -232,7 +232,12 @@ void PerkBody(Canvas& c) {
 }
 
 void PerkSlots(Canvas& c) {
-  Text(c, 470, 221, "スロット", 16, Hex(0xbfe6ff), Anchor::Centre, Weight::Medium);
+  // Written downwards beside the slots: across, the word is wider than the gap between
+  // the panel's edge and the slot boxes.
+  static constexpr const char* kLabel[] = {"ス", "ロ", "ッ", "ト"};
+  for (int i = 0; i < 4; ++i) {
+    Text(c, 470, 191 + 22.f * i, kLabel[i], 16, Hex(0xbfe6ff), Anchor::Centre, Weight::Medium);
+  }
   for (int s = 0; s < 3; ++s) {
     const float y = 177 + 30.f * s;
     Plate(c, 500, y, 720, y + 28, Hex(0x123a66, 0.95f), kFrameLine);
