@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "app/keys.h"
-#include "app/main_loop.h"
 #include "battle/scene_battle.h"
 #include "chara/player.h"
 #include "enemy/enemy.h"
