@@ -18,9 +18,8 @@
 #include "app/main_loop.h"
 #include "platform/headless/headless.h"
 #include "tests/app/game_soak_pilot.h"
-#include "tests/support/files.h"
+#include "tests/support/fake_pack.h"
 #include "tests/support/headless_fixture.h"
-#include "tools/assetgen/catalogue.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/allocator_interface.h>
@@ -95,16 +94,7 @@ class GameSoakTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    // A stand-in of every file of the pack: the sizes the game reads, no pixels.
-    for (const assetpack::Entry& e : assetpack::kCatalogue) {
-      const std::string path(e.path);
-      if (e.kind == assetpack::Kind::Image) {
-        WriteFakePng(path, e.Width(), e.Height());
-      } else {
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << "OggS";
-      }
-    }
+    WriteFakePack();
   }
 };
 
