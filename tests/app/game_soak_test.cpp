@@ -35,7 +35,16 @@ constexpr int kShortRunFrames = 100000;
 constexpr int kHangFrames = 30000;
 // Live heap between two scenes may not grow by more than this once warmed up.
 constexpr size_t kHeapGrowthBound = 4u << 20;
+// Resident memory after warm-up: flat means it grows by less than this.
 constexpr long kResidentGrowthBoundKb = 64 * 1024;
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer holds freed blocks in a quarantine of 256 MB before reusing them; the
+// game fills it in some tens of thousands of frames, and only a run whose warm-up is past
+// that shows a flat resident size.
+constexpr int kResidentCheckFrom = 200000;
+#else
+constexpr int kResidentCheckFrom = 0;
+#endif
 
 int SoakFrames() {
   const char* env = std::getenv("TIVA_SOAK_FRAMES");
@@ -166,6 +175,9 @@ TEST_F(GameSoakTest, RandomKeysVisitEverySceneWithoutCrashHangOrLeak) {
                                             << frame - framesInScene;
     if (frame == warmUp) residentWarm = ResidentKb();
     if (frame > warmUp && frame % 1000 == 0) residentLateMax = std::max(residentLateMax, ResidentKb());
+    if (frame > 0 && frame % 100000 == 0) {
+      std::cout << "soak: frame " << frame << ", resident " << ResidentKb() << " kB" << std::endl;
+    }
   }
   const long residentEnd = ResidentKb();
   residentLateMax = std::max(residentLateMax, residentEnd);
@@ -187,7 +199,7 @@ TEST_F(GameSoakTest, RandomKeysVisitEverySceneWithoutCrashHangOrLeak) {
     EXPECT_GT(visits[static_cast<size_t>(k)], 0) << SoakKindName(static_cast<SoakKind>(k)) << " never reached";
   }
   if (heapLate > 0) { EXPECT_LT(heapLate, heapWarm + kHeapGrowthBound); }
-  EXPECT_LT(residentLateMax - residentWarm, kResidentGrowthBoundKb);
+  if (frames >= kResidentCheckFrom) { EXPECT_LT(residentLateMax - residentWarm, kResidentGrowthBoundKb); }
 
   loop.Shutdown();
   EXPECT_EQ(LiveNow(), LiveFiles{}) << "alive after shutdown";
