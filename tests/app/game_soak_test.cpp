@@ -175,7 +175,7 @@ TEST_F(GameSoakTest, RandomKeysVisitEverySceneWithoutCrashHangOrLeak) {
                                             << frame - framesInScene;
     if (frame == warmUp) residentWarm = ResidentKb();
     if (frame > warmUp && frame % 1000 == 0) residentLateMax = std::max(residentLateMax, ResidentKb());
-    if (frame > 0 && frame % 100000 == 0) {
+    if (frame > 0 && frame % 20000 == 0) {
       std::cout << "soak: frame " << frame << ", resident " << ResidentKb() << " kB" << std::endl;
     }
   }
