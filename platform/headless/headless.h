@@ -46,6 +46,7 @@ bool IsLive(int handle);
 int LiveImages();
 int LiveSounds();
 int LiveFonts();
+std::vector<int> LiveHandleIds();  // ascending; PathOf names each
 std::string PathOf(int handle);
 int ImageWidth(int handle);
 int SoundVolume(int handle);

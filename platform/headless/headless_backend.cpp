@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <fstream>
@@ -137,6 +138,12 @@ int CountLive() {
 int LiveImages() { return CountLive<Image>(); }
 int LiveSounds() { return CountLive<Sound>(); }
 int LiveFonts() { return CountLive<Font>(); }
+std::vector<int> LiveHandleIds() {
+  std::vector<int> ids;
+  S().handles.ForEach([&ids](int handle, Resource&) { ids.push_back(handle); });
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
 std::string PathOf(int handle) {
   if (const Image* i = Get<Image>(handle)) return i->path;
   if (const Sound* s = Get<Sound>(handle)) return s->path;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "app/platform.h"
 #include "platform/headless/headless.h"
@@ -71,10 +72,12 @@ TEST_F(HandleRulesTest, WindowSwitchWhileRunningDropsImagesAndFontsButNotSounds)
   const int image = Gfx_LoadImage("Images/Common/cell.png");
   const int font = Font_Create("M+ 1c black", 20, 5, 2);
   const int sound = Snd_Load("Sounds/SE/hit.ogg");
+  EXPECT_EQ(headless::LiveHandleIds(), (std::vector<int>{before, image, font, sound}));
   Sys_SetWindowed(0);
   EXPECT_FALSE(headless::IsLive(image));
   EXPECT_FALSE(headless::IsLive(font));
   EXPECT_TRUE(headless::IsLive(sound));
+  EXPECT_EQ(headless::LiveHandleIds(), std::vector<int>{sound});
 }
 
 TEST_F(HandleRulesTest, BlendValueIsClampedAndKeptUntilChanged) {
