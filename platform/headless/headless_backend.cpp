@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <fstream>
@@ -229,6 +230,10 @@ void Sys_MessageBox(const char* text, const char* caption) {
 void Sys_Sleep(int milliseconds) {
   Record("Sys_Sleep", {double(milliseconds)});
   S().nowMs += milliseconds;
+}
+void Sys_SleepUntil(int targetMs) {
+  Record("Sys_SleepUntil", {double(targetMs)});
+  S().nowMs = std::max(S().nowMs, targetMs);
 }
 
 // --- images -------------------------------------------------------------------

@@ -16,6 +16,7 @@
 
 #include "platform/common/game_random.h"
 #include "platform/common/handle_table.h"
+#include "platform/common/precise_wait.h"
 #include "platform/sdl/band_workers.h"
 #include "platform/sdl/own_draws.h"
 #include "platform/sdl/sdl_backend.h"
@@ -119,6 +120,13 @@ struct CachedText {
   uint64_t lastUsedFrame = 0;
 };
 
+// The real clock for frame pacing.
+struct MonotonicClock {
+  int64_t Now() const;
+  void SleepUntil(int64_t ns) const;
+  void Pause() const;
+};
+
 struct State {
   Options options;
   Options pendingOptions;
@@ -150,7 +158,9 @@ struct State {
   SDL_Surface* screen = nullptr;
   std::vector<OwnDraw> ownDraws;  // waiting to land in screen
   std::unique_ptr<BandWorkers> bandWorkers;  // with screen only
-  Uint64 startTicks = 0;
+  int64_t startNs = 0;  // Sys_NowMs counts from here, on the monotonic clock
+  MonotonicClock clock;
+  PreciseWait<MonotonicClock> frameWait{clock};
   int virtualNowMs = 0;
   GameRandom random;
 
@@ -195,6 +205,7 @@ int CountHandles() {
 
 // Shared helpers between the operation files.
 int NowMs();
+int64_t MonotonicNs();
 // Draws go to the canvas when the window needs scaling, else to the window.
 void BindBackBuffer();
 void UpdateCanvas();

@@ -1,9 +1,13 @@
 // Window, renderer, messages, keyboard, clock, random numbers and the desktop
 // stand-ins (font registration, message box, sleep).
 #include <SDL_image.h>
+#include <sched.h>
+#include <sys/prctl.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,9 +52,26 @@ void BindBackBuffer() {
   if (s.renderer != nullptr && SDL_GetRenderTarget(s.renderer) != s.canvas) SDL_SetRenderTarget(s.renderer, s.canvas);
 }
 
+int64_t MonotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+int64_t MonotonicClock::Now() const { return MonotonicNs(); }
+
+void MonotonicClock::SleepUntil(int64_t ns) const {
+  const timespec at{static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+  }
+}
+
+// Whatever else wants this processor runs first, if anything does.
+void MonotonicClock::Pause() const { sched_yield(); }
+
 int NowMs() {
   if (S().options.virtualClock) return S().virtualNowMs;
-  return static_cast<int>(SDL_GetTicks64() - S().startTicks);
+  return static_cast<int>((MonotonicNs() - S().startNs) / 1'000'000);
 }
 
 std::string NormaliseFace(std::string_view name) {
@@ -432,7 +453,10 @@ int Sys_Init() {
   }
 
   OpenAudio();
-  s.startTicks = SDL_GetTicks64();
+  s.startNs = MonotonicNs();
+  // Wakes from a sleep as soon as its time comes instead of up to 50 microseconds
+  // later, which the kernel allows itself by default to gather wake-ups.
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
   s.random.Seed(s.options.seed != 0 ? s.options.seed : static_cast<uint32_t>(std::time(nullptr)));
   s.closeRequested = false;
   s.blendMode = 0;
@@ -500,6 +524,7 @@ int Sys_Present() {
     SDL_RenderPresent(s.renderer);
   }
   ++s.frame;
+  if (s.options.presentLog != nullptr) s.options.presentLog->push_back(MonotonicNs());
   ExpireTextCache();
   return s.closeRequested || QuitSignalled() ? -1 : 0;
 }
@@ -559,4 +584,10 @@ void Sys_MessageBox(const char* text, const char* caption) {
 void Sys_Sleep(int milliseconds) {
   if (S().options.virtualClock || milliseconds <= 0) return;
   SDL_Delay(static_cast<Uint32>(milliseconds));
+}
+
+void Sys_SleepUntil(int targetMs) {
+  State& s = S();
+  if (s.options.virtualClock || !s.initialised) return;
+  s.frameWait.Until(s.startNs + static_cast<int64_t>(targetMs) * 1'000'000);
 }
