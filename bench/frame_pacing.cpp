@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "app/main_loop.h"
+#include "app/platform.h"
 #include "app/save.h"
 #include "app/save_files.h"
 #include "bench/bench_support.h"

@@ -31,22 +31,36 @@ export SDL_VIDEODRIVER=x11 TIVA_ASSET_DIR="$build/data"
 for w in "${what[@]}"; do
   echo "== $w  ($(date -u +%H:%M:%S) load $(cut -d' ' -f1-3 /proc/loadavg))"
   case $w in
-    pacing) "$tool" --seconds 22 ;;
+    pacing) "$tool" --seconds ${PACING_SECONDS:-22} ;;
     battle) "$tool" --seconds 22 --battle 1 ;;
     alone) "$tool" --seconds 22 --helpers 0 ;;
     first)
       for _ in $(seq 10); do
         "$tool" --first-frame --launched-at "$(date +%s%N)"
-      done | awk '{m[NR]=$2; p[NR]=$4; f[NR]=$6; print}
-        END {n=asort(f); asort(m); asort(p);
-             printf "first title frame ms: min %.1f median %.1f max %.1f (main reached: median %.1f; empty present: median %.1f)\n",
-                    f[1], f[int((n+1)/2)], f[n], m[int((n+1)/2)], p[int((n+1)/2)]}'
+      done | tee "$work/first"
+      spread() {  # min, median and max of one column
+        sort -n | awk '{v[NR] = $1} END {printf "min %.1f median %.1f max %.1f", v[1], v[int((NR + 1) / 2)], v[NR]}'
+      }
+      echo "first title frame ms: $(awk '{print $6}' "$work/first" | spread)"
+      echo "  main reached ms: $(awk '{print $2}' "$work/first" | spread); empty present ms: $(awk '{print $4}' "$work/first" | spread)"
       ;;
     trace)
-      strace -f -tt -e trace=connect,execve,openat,clone,clone3,poll,nanosleep,clock_nanosleep,futex,write,writev \
-        -o "$work/trace" "$tool" --first-frame >/dev/null 2>&1 || true
-      echo "strace log lines: $(wc -l <"$work/trace"); copy kept at /tmp/tiva-start.trace"
-      cp "$work/trace" /tmp/tiva-start.trace
+      # One start under strace (which slows every system call): when each phase began,
+      # in ms after the program was started.
+      strace -f -ttt -e trace=execve,openat,connect,clock_nanosleep,exit_group \
+        -o "$work/trace" "$tool" --first-frame
+      awk 'NR == 1 {t0 = $2}
+        function at(what) {if (!(what in seen)) {seen[what] = 1; printf "  %-44s %7.1f ms\n", what, ($2 - t0) * 1000}}
+        /openat\(.*\.so/ {last_lib = $2}
+        /connect\(.*X11-unix/ {lib_end = last_lib; at("window system connected (libraries loaded before)")}
+        /execve\(.*dbus-launch/ {at("dbus-launch tried")}
+        /clock_nanosleep.*tv_nsec=10000000/ {n10++}
+        /openat\(.*Font\/mplus/ {at("font files read")}
+        /openat\(.*Images\/Title/ {at("title pictures read")}
+        /openat\(.*Sounds\// {at("sounds read")}
+        /exit_group/ {at("exit")}
+        END {printf "  %-44s %7.1f ms\n", "last library opened", (lib_end - t0) * 1000;
+             printf "  %-44s %7d\n", "10 ms sleeps (window-system polls)", n10}' "$work/trace"
       ;;
     *) echo "unknown: $w"; exit 2 ;;
   esac

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -145,6 +146,9 @@ struct State {
   int audioFrequency = 44100;
   int audioBytesPerFrame = 4;
   SDL_Window* window = nullptr;
+  // Showing the window: mapping it and waiting for the window system to settle it
+  // (full screen), done while start-up goes on. See FinishShowingWindow.
+  std::thread showing;
   SDL_Renderer* renderer = nullptr;
   std::string rendererName;
   // When the window is not 1280 x 720 (full screen on another size) every draw goes
@@ -204,6 +208,8 @@ int CountHandles() {
 }
 
 // Shared helpers between the operation files.
+// Waits until the window is shown; before anything else that talks to the window system.
+void FinishShowingWindow();
 int NowMs();
 int64_t MonotonicNs();
 // Draws go to the canvas when the window needs scaling, else to the window.
