@@ -122,7 +122,9 @@ bool FlushOwnDrawsInto(SDL_Surface* copyTo) {
                                                   Release(*list);
                                                   delete list;
                                                 });
+    // The next frame queues about as many again.
     s.ownDraws.clear();
+    s.ownDraws.reserve(draws->capacity());
     job.land = [draws, width, height](int band, const BandRows& to) {
       LandBand(*draws, to, width, band * kBandRows, std::min(band * kBandRows + kBandRows, height));
     };
