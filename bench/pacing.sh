@@ -32,8 +32,8 @@ for w in "${what[@]}"; do
   echo "== $w  ($(date -u +%H:%M:%S) load $(cut -d' ' -f1-3 /proc/loadavg))"
   case $w in
     pacing) "$tool" --seconds ${PACING_SECONDS:-22} ;;
-    battle) "$tool" --seconds 22 --battle 1 ;;
-    alone) "$tool" --seconds 22 --helpers 0 ;;
+    battle) "$tool" --seconds ${PACING_SECONDS:-22} --battle 1 ;;
+    alone) "$tool" --seconds ${PACING_SECONDS:-22} --helpers 0 ;;
     first)
       for _ in $(seq 10); do
         "$tool" --first-frame --launched-at "$(date +%s%N)"
