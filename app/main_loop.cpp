@@ -81,8 +81,10 @@ MainLoop::Result MainLoop::RunIteration() {
   sceneMgr->draw();
   if (QuitRequested) return Result::Quit;
 
-  const int wait = frameBase + frameIndex * 1000 / 60 - Sys_NowMs();
-  if (wait > 0) Sys_Sleep(wait);
+  // The wait ends on the target itself, not a whole number of milliseconds after the
+  // clock was read: a frame that wakes late would make its block start late too.
+  const int target = frameBase + frameIndex * 1000 / 60;
+  if (target - Sys_NowMs() > 0) Sys_SleepUntil(target);
   return Result::Continue;
 }
 

@@ -37,6 +37,9 @@ int Sys_TakeFocusLoss();
 int Sys_RegisterFontFile(const char* path);  // > 0 = registered for this process
 void Sys_MessageBox(const char* text, const char* caption);
 void Sys_Sleep(int milliseconds);
+// Returns when Sys_NowMs reaches targetMs (at once when it has), as close to that
+// moment as the machine allows: frame pacing sleeps to absolute targets.
+void Sys_SleepUntil(int targetMs);
 
 // --- images -----------------------------------------------------------------
 int Gfx_LoadImage(const char* path, int unused = 0);

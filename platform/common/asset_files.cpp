@@ -55,10 +55,17 @@ std::optional<std::string> MatchComponent(const std::string& dir, const std::str
 }
 
 std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path) {
+  // In one read of the known size: byte by byte, the two font files alone took a
+  // good part of the start-up.
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+    return std::nullopt;
+  }
   return bytes;
 }
 

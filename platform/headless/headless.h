@@ -29,7 +29,7 @@ void SetKey(int key, bool down);
 void ReleaseAllKeys();
 void ScriptKeys(const std::vector<std::vector<int>>& frames);
 
-// Clock: Sys_Sleep advances it by the time slept.
+// Clock: Sys_Sleep advances it by the time slept, Sys_SleepUntil to its target.
 void SetNowMs(int ms);
 void AdvanceMs(int ms);
 void SeedRandom(uint32_t seed);

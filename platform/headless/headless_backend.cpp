@@ -237,6 +237,10 @@ void Sys_Sleep(int milliseconds) {
   Record("Sys_Sleep", {double(milliseconds)});
   S().nowMs += milliseconds;
 }
+void Sys_SleepUntil(int targetMs) {
+  Record("Sys_SleepUntil", {double(targetMs)});
+  S().nowMs = std::max(S().nowMs, targetMs);
+}
 
 // --- images -------------------------------------------------------------------
 int Gfx_LoadImage(const char* path, int) {

@@ -1,15 +1,49 @@
 // Helper threads that land bands of the screen alongside the game's own thread:
 // blending is the bulk of a frame's work on the software renderer, and the bands
 // of one flush are independent of each other.
+//
+// A helper can lose its processor at any moment to another program, and the frame
+// must not wait for it: the game's thread takes every band no helper has started,
+// and when only started ones are left and one takes longer than a band should, it
+// draws that band again itself. So helpers draw into rows of their own and copy a
+// finished band into the screen only if it is still theirs; a frame therefore
+// never takes longer than on the game's thread alone, whatever else is running.
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
 namespace sdl_backend {
+
+// Where a band's rows are: screen row y (top <= y < top + the band's rows) at
+// first + (y - top) * pitch, in the screen itself or in a helper's own copy.
+struct BandRows {
+  uint8_t* first = nullptr;
+  ptrdiff_t pitch = 0;
+  int top = 0;
+  uint32_t* Row(int y) const { return reinterpret_cast<uint32_t*>(first + static_cast<ptrdiff_t>(y - top) * pitch); }
+};
+
+struct BandJob {
+  uint8_t* screen = nullptr;
+  ptrdiff_t pitch = 0;
+  int height = 0;         // rows of the screen
+  size_t rowBytes = 0;    // bytes of one row that the bands cover
+  int bandRows = 0;       // rows of a band; the last may have fewer
+  // Also receives every finished band, while it is still in the cache; may be null.
+  uint8_t* copyTo = nullptr;
+  ptrdiff_t copyPitch = 0;
+  // Draws band b from nothing into rows: what the screen held there before never
+  // shows. Called for some bands more than once (into different rows), and possibly
+  // after Run has returned, by a helper that had lost its processor; what it reads
+  // must stay alive until then, which is why the job owns it.
+  std::function<void(int band, const BandRows& rows)> land;
+};
 
 class BandWorkers {
  public:
@@ -19,26 +53,34 @@ class BandWorkers {
   BandWorkers(const BandWorkers&) = delete;
   BandWorkers& operator=(const BandWorkers&) = delete;
 
-  // Calls land(band) once for every band in 0..bands-1, on the caller and the
-  // helpers together, and returns when all are done.
-  void Run(int bands, const std::function<void(int)>& land);
+  // Lands every band of the job into the screen (and copyTo), on the caller and the
+  // helpers together, and returns when the screen holds all of them.
+  void Run(BandJob job);
+  // The same on the caller alone, band after band, straight into the screen.
+  static void RunHere(const BandJob& job);
+
+  int Helpers() const { return static_cast<int>(threads_.size()); }
+  // Bands the caller took over from a helper that was too slow, since the start.
+  long BandsTakenOver() const { return takenOver_; }
+
+  struct Slot;  // one job and its bands' states
 
  private:
   void HelperLoop();
-  void TakeBands(unsigned job);
+  void Land(Slot& slot, int band, const BandRows& rows) const;
+  void CopyOut(Slot& slot, int band, const uint8_t* from, ptrdiff_t fromPitch) const;
+  bool HelperTakes(Slot& slot, std::vector<uint8_t>& own);
+  void TakeOver(Slot& slot, int band);
+  size_t LockFreeSlot();
 
   std::vector<std::thread> threads_;
-  unsigned jobs_ = 0;  // the caller's count of jobs
-  // The job a helper should work on; it waits while it has seen this one.
-  std::atomic<unsigned> generation_{0};
-  std::atomic<int> sleepers_{0};
+  std::vector<std::unique_ptr<Slot>> slots_;
+  // The latest job: its number times 8 plus its slot; helpers sleep on it.
+  std::atomic<uint32_t> published_{0};
   std::atomic<bool> stopping_{false};
-  // The current job's number in the high half and the next band to take in the low:
-  // taking a band is one exchange that fails for a helper that is a job behind.
-  std::atomic<uint64_t> claim_{0};
-  std::atomic<int> bands_{0};
-  std::atomic<const std::function<void(int)>*> land_{nullptr};
-  std::atomic<int> bandsDone_{0};
+  uint32_t jobs_ = 0;
+  std::vector<uint8_t> ownRows_;  // the caller's rows for bands it takes over
+  long takenOver_ = 0;
 };
 
 // Helpers worth starting: one fewer than the processors this process may use, at most three.

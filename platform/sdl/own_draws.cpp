@@ -15,34 +15,30 @@ constexpr int kBandRows = 32;
 // Below this many pixels of pictures, waking the helpers costs more than it saves.
 constexpr long kWorthSharing = 64 * 1024;
 
-uint32_t* ScreenRow(SDL_Surface* screen, int y) {
-  return reinterpret_cast<uint32_t*>(static_cast<Uint8*>(screen->pixels) + static_cast<size_t>(y) * screen->pitch);
-}
-
 const uint32_t* PixelRow(const SDL_Surface* pixels, int y) {
   return reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(pixels->pixels) +
                                            static_cast<size_t>(y) * pixels->pitch);
 }
 
 // Rows y0..y1 of the screen (already within the draw and the screen), every pixel.
-void LandWholeRows(const OwnDraw& d, SDL_Surface* screen, int y0, int y1) {
-  const int x0 = std::max(d.dx, 0), x1 = std::min(d.dx + d.part.w, screen->w);
+void LandWholeRows(const OwnDraw& d, const BandRows& to, int width, int y0, int y1) {
+  const int x0 = std::max(d.dx, 0), x1 = std::min(d.dx + d.part.w, width);
   if (x1 <= x0) return;
   const int column = d.mirror ? d.part.x + d.part.w - 1 - (x0 - d.dx) : d.part.x + (x0 - d.dx);
   for (int y = y0; y < y1; ++y) {
-    BlendRow(ScreenRow(screen, y) + x0, PixelRow(d.pixels, d.part.y + (y - d.dy)) + column, x1 - x0, d.mirror,
+    BlendRow(to.Row(y) + x0, PixelRow(d.pixels, d.part.y + (y - d.dy)) + column, x1 - x0, d.mirror,
              d.blend);
   }
 }
 
 // The same through the sheet's row runs: clear stretches are never read.
-void LandRunRows(const OwnDraw& d, SDL_Surface* screen, int y0, int y1) {
+void LandRunRows(const OwnDraw& d, const BandRows& to, int width, int y0, int y1) {
   const Sheet& sheet = *d.sheet;
   const int right = d.part.x + d.part.w;
   for (int y = y0; y < y1; ++y) {
     const int sy = d.part.y + (y - d.dy);
     const uint32_t* from = PixelRow(d.pixels, sy);
-    uint32_t* to = ScreenRow(screen, y);
+    uint32_t* row = to.Row(y);
     for (uint32_t r = sheet.rowStart[sy]; r < sheet.rowStart[sy + 1]; ++r) {
       const RowRun& run = sheet.rowRuns[r];
       if (run.x0 >= right) break;
@@ -52,10 +48,10 @@ void LandRunRows(const OwnDraw& d, SDL_Surface* screen, int y0, int y1) {
       // last source column.
       const int px = d.mirror ? d.dx + (right - x1) : d.dx + (x0 - d.part.x);
       const int skip = std::max(-px, 0);
-      const int count = std::min(px + (x1 - x0), screen->w) - (px + skip);
+      const int count = std::min(px + (x1 - x0), width) - (px + skip);
       if (count <= 0) continue;
       const int column = d.mirror ? x1 - 1 - skip : x0 + skip;
-      BlendRow(to + px + skip, from + column, count, d.mirror, run.opaque ? d.opaqueBlend : d.blend);
+      BlendRow(row + px + skip, from + column, count, d.mirror, run.opaque ? d.opaqueBlend : d.blend);
     }
   }
 }
@@ -81,6 +77,21 @@ void QueueClear() {
 
 void FlushOwnDraws() { FlushOwnDrawsInto(nullptr); }
 
+// Lands the draws that fall into rows top..bottom of the screen.
+static void LandBand(const std::vector<OwnDraw>& draws, const BandRows& to, int width, int top, int bottom) {
+  for (const OwnDraw& d : draws) {
+    const int y0 = std::max(d.dy, top), y1 = std::min(d.dy + d.part.h, bottom);
+    if (y1 <= y0) continue;
+    if (d.pixels == nullptr) {
+      for (int y = y0; y < y1; ++y) std::memset(to.Row(y), 0, static_cast<size_t>(width) * 4);
+    } else if (d.sheet != nullptr) {
+      LandRunRows(d, to, width, y0, y1);
+    } else {
+      LandWholeRows(d, to, width, y0, y1);
+    }
+  }
+}
+
 bool FlushOwnDrawsInto(SDL_Surface* copyTo) {
   State& s = S();
   if (s.ownDraws.empty()) return false;
@@ -89,34 +100,54 @@ bool FlushOwnDrawsInto(SDL_Surface* copyTo) {
   SDL_Surface* screen = s.screen;
   long area = 0;
   for (const OwnDraw& d : s.ownDraws) area += static_cast<long>(d.part.w) * d.part.h;
-  const int bands = (screen->h + kBandRows - 1) / kBandRows;
-  auto land = [&](int band) {
-    const int top = band * kBandRows, bottom = std::min(top + kBandRows, screen->h);
-    for (const OwnDraw& d : s.ownDraws) {
-      const int y0 = std::max(d.dy, top), y1 = std::min(d.dy + d.part.h, bottom);
-      if (y1 <= y0) continue;
-      if (d.pixels == nullptr) {
-        for (int y = y0; y < y1; ++y) std::memset(ScreenRow(screen, y), 0, static_cast<size_t>(screen->w) * 4);
-      } else if (d.sheet != nullptr) {
-        LandRunRows(d, screen, y0, y1);
-      } else {
-        LandWholeRows(d, screen, y0, y1);
-      }
-    }
-    if (copyTo == nullptr) return;
-    for (int y = top; y < bottom; ++y) {
-      std::memcpy(static_cast<Uint8*>(copyTo->pixels) + static_cast<size_t>(y) * copyTo->pitch, ScreenRow(screen, y),
-                  static_cast<size_t>(screen->w) * 4);
-    }
-  };
-  if (s.bandWorkers != nullptr && area >= kWorthSharing) {
-    s.bandWorkers->Run(bands, land);
-  } else {
-    for (int band = 0; band < bands; ++band) land(band);
+  BandJob job;
+  job.screen = static_cast<uint8_t*>(screen->pixels);
+  job.pitch = screen->pitch;
+  job.height = screen->h;
+  job.rowBytes = static_cast<size_t>(screen->w) * 4;
+  job.bandRows = kBandRows;
+  if (copyTo != nullptr) {
+    job.copyTo = static_cast<uint8_t*>(copyTo->pixels);
+    job.copyPitch = copyTo->pitch;
   }
+  const int width = screen->w, height = screen->h;
+  // Helpers may draw a band again from scratch only when the flush starts with the
+  // clear: then nothing of the screen's earlier picture shows through any band.
+  const bool fromClear = s.ownDraws.front().pixels == nullptr;
+  if (s.bandWorkers != nullptr && s.bandWorkers->Helpers() > 0 && fromClear && area >= kWorthSharing) {
+    // The job owns the draws: a helper that lost its processor may still read them
+    // after the screen is finished, and they are let go on this thread either way.
+    std::shared_ptr<std::vector<OwnDraw>> draws(new std::vector<OwnDraw>(std::move(s.ownDraws)),
+                                                [](std::vector<OwnDraw>* list) {
+                                                  Release(*list);
+                                                  delete list;
+                                                });
+    // The next frame queues about as many again.
+    s.ownDraws.clear();
+    s.ownDraws.reserve(draws->capacity());
+    job.land = [draws, width, height](int band, const BandRows& to) {
+      LandBand(*draws, to, width, band * kBandRows, std::min(band * kBandRows + kBandRows, height));
+    };
+    s.bandWorkers->Run(std::move(job));
+    return true;
+  }
+  job.land = [&s, width, height](int band, const BandRows& to) {
+    LandBand(s.ownDraws, to, width, band * kBandRows, std::min(band * kBandRows + kBandRows, height));
+  };
+  BandWorkers::RunHere(job);
   Release(s.ownDraws);
   return true;
 }
+
+void SetDrawHelpers(int helpers) {
+  State& s = S();
+  if (s.screen == nullptr) return;
+  FlushOwnDraws();
+  s.bandWorkers.reset();
+  s.bandWorkers = std::make_unique<BandWorkers>(helpers >= 0 ? helpers : DefaultBandHelpers());
+}
+
+long BandsTakenOver() { return S().bandWorkers != nullptr ? S().bandWorkers->BandsTakenOver() : 0; }
 
 void DropOwnDraws() { Release(S().ownDraws); }
 

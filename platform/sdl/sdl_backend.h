@@ -21,6 +21,9 @@ struct Options {
   // Threads that help the software renderer blend, besides the game's own; -1 = one
   // fewer than the processors, at most three.
   int drawHelpers = -1;
+  // Each present appends the monotonic clock's nanoseconds here, for tools that
+  // measure the frame pacing; null = no log.
+  std::vector<int64_t>* presentLog = nullptr;
   // F12 saves the current frame as a PNG here (created when needed); empty = no screenshots.
   std::string screenshotFolder;
 };
@@ -47,6 +50,11 @@ class InputRecorder {
 void SetInputRecorder(InputRecorder* recorder);
 // For replays: the game hears of a lost focus as if the window had lost it.
 void ScriptFocusLoss();
+// Replaces the renderer's helper threads (see Options::drawHelpers), so that a
+// benchmark can compare both ways within one run.
+void SetDrawHelpers(int helpers);
+// Bands of the screen the game's thread drew again because a helper was too slow.
+long BandsTakenOver();
 
 // Lands every draw asked for so far; present and read-back do this themselves.
 // For benchmarks that time drawing apart from presenting.

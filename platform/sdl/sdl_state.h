@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -16,6 +17,7 @@
 
 #include "platform/common/game_random.h"
 #include "platform/common/handle_table.h"
+#include "platform/common/precise_wait.h"
 #include "platform/sdl/band_workers.h"
 #include "platform/sdl/own_draws.h"
 #include "platform/sdl/sdl_backend.h"
@@ -119,6 +121,13 @@ struct CachedText {
   uint64_t lastUsedFrame = 0;
 };
 
+// The real clock for frame pacing.
+struct MonotonicClock {
+  int64_t Now() const;
+  void SleepUntil(int64_t ns) const;
+  void Pause() const;
+};
+
 struct State {
   Options options;
   Options pendingOptions;
@@ -137,6 +146,9 @@ struct State {
   int audioFrequency = 44100;
   int audioBytesPerFrame = 4;
   SDL_Window* window = nullptr;
+  // Showing the window: mapping it and waiting for the window system to settle it
+  // (full screen), done while start-up goes on. See FinishShowingWindow.
+  std::thread showing;
   SDL_Renderer* renderer = nullptr;
   std::string rendererName;
   // When the window is not 1280 x 720 (full screen on another size) every draw goes
@@ -150,7 +162,9 @@ struct State {
   SDL_Surface* screen = nullptr;
   std::vector<OwnDraw> ownDraws;  // waiting to land in screen
   std::unique_ptr<BandWorkers> bandWorkers;  // with screen only
-  Uint64 startTicks = 0;
+  int64_t startNs = 0;  // Sys_NowMs counts from here, on the monotonic clock
+  MonotonicClock clock;
+  PreciseWait<MonotonicClock> frameWait{clock};
   int virtualNowMs = 0;
   GameRandom random;
 
@@ -194,7 +208,10 @@ int CountHandles() {
 }
 
 // Shared helpers between the operation files.
+// Waits until the window is shown; before anything else that talks to the window system.
+void FinishShowingWindow();
 int NowMs();
+int64_t MonotonicNs();
 // Draws go to the canvas when the window needs scaling, else to the window.
 void BindBackBuffer();
 void UpdateCanvas();

@@ -1,9 +1,13 @@
 // Window, renderer, messages, keyboard, clock, random numbers and the desktop
 // stand-ins (font registration, message box, sleep).
 #include <SDL_image.h>
+#include <sched.h>
+#include <sys/prctl.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +27,10 @@ namespace sdl_backend {
 State& S() {
   static State state;
   return state;
+}
+
+void FinishShowingWindow() {
+  if (S().showing.joinable()) S().showing.join();
 }
 
 void UpdateCanvas() {
@@ -48,9 +56,26 @@ void BindBackBuffer() {
   if (s.renderer != nullptr && SDL_GetRenderTarget(s.renderer) != s.canvas) SDL_SetRenderTarget(s.renderer, s.canvas);
 }
 
+int64_t MonotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+int64_t MonotonicClock::Now() const { return MonotonicNs(); }
+
+void MonotonicClock::SleepUntil(int64_t ns) const {
+  const timespec at{static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+  }
+}
+
+// Whatever else wants this processor runs first, if anything does.
+void MonotonicClock::Pause() const { sched_yield(); }
+
 int NowMs() {
   if (S().options.virtualClock) return S().virtualNowMs;
-  return static_cast<int>(SDL_GetTicks64() - S().startTicks);
+  return static_cast<int>((MonotonicNs() - S().startNs) / 1'000'000);
 }
 
 std::string NormaliseFace(std::string_view name) {
@@ -154,6 +179,7 @@ bool FilterWhenScaledTo(const SDL_Rect& to) {
 // The finished screen into the window, scaled and letterboxed when their sizes differ.
 void PresentOwnScreen() {
   State& s = S();
+  FinishShowingWindow();
   SDL_Surface* window = SDL_GetWindowSurface(s.window);
   if (window == nullptr) {
     FlushOwnDraws();
@@ -190,6 +216,7 @@ void SetKey(SDL_Scancode scancode, bool down) {
 
 void DrainEvents() {
   State& s = S();
+  FinishShowingWindow();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     switch (event.type) {
@@ -220,6 +247,18 @@ void DrainEvents() {
     }
   }
   SettlePads();
+}
+
+// Without a session bus in the environment, the D-Bus library that SDL asks about the
+// screen saver and input methods would go looking for dbus-launch along the whole PATH
+// and start it: a fork and a dozen failed program starts before the window opens, for
+// a bus the game has no use for. A bus the desktop runs is found as before.
+void NoBusToLaunch() {
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr) return;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code ec;
+  if (runtime != nullptr && std::filesystem::exists(std::filesystem::path(runtime) / "bus", ec)) return;
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 }
 
 }  // namespace
@@ -301,6 +340,7 @@ void SaveScreenshot() {
 
 void SetWindowSize(int width, int height) {
   if (S().window == nullptr) return;
+  FinishShowingWindow();
   SDL_SetWindowSize(S().window, width, height);
   UpdateCanvas();
 }
@@ -309,6 +349,7 @@ std::vector<uint32_t> ReadWindow(int* width, int* height) {
   *width = 0;
   *height = 0;
   if (S().window == nullptr || S().screen == nullptr) return {};
+  FinishShowingWindow();
   SDL_Surface* window = SDL_GetWindowSurface(S().window);
   if (window == nullptr) return {};
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(window, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -336,7 +377,9 @@ int Sys_SetLogging(int) { return 0; }  // the backend keeps no log file either w
 
 int Sys_SetWindowTitle(const char* title) {
   S().title = title != nullptr ? title : "";
-  if (S().window != nullptr) SDL_SetWindowTitle(S().window, S().title.c_str());
+  if (S().window == nullptr) return 0;
+  FinishShowingWindow();
+  SDL_SetWindowTitle(S().window, S().title.c_str());
   return 0;
 }
 
@@ -366,6 +409,7 @@ int Sys_SetWindowed(int windowed) {
   s.windowed = windowed != 0;
   if (!s.initialised) return 0;
   FreeImagesAndFonts();
+  FinishShowingWindow();
   if (!s.options.offscreen) {
     const Uint32 flags = s.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (SDL_SetWindowFullscreen(s.window, flags) != 0) return -1;
@@ -387,6 +431,7 @@ int Sys_Init() {
   }
   // The loop paces itself; a vsync wait on top of it would double the wait.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  NoBusToLaunch();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "tiva: cannot open the display: %s\n", SDL_GetError());
     return -1;
@@ -405,7 +450,7 @@ int Sys_Init() {
   if (TTF_WasInit() == 0) TTF_Init();
   StartPads();
 
-  Uint32 flags = 0;
+  Uint32 flags = SDL_WINDOW_HIDDEN;
   if (!s.options.offscreen) flags |= SDL_WINDOW_RESIZABLE;
   if (!s.options.offscreen && !s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.screenWidth,
@@ -432,13 +477,25 @@ int Sys_Init() {
   SDL_RenderSetLogicalSize(s.renderer, s.screenWidth, s.screenHeight);
   UpdateCanvas();
   BindBackBuffer();
+  if (s.screen != nullptr && !s.options.offscreen) {
+    // Showing a window takes the window system a while, and without a window manager
+    // SDL waits a tenth of a second for one to make it full screen. Nothing else talks
+    // to the window system until the first frame is shown (the backend draws into a
+    // screen of its own), so the fonts and the title's pictures load meanwhile.
+    s.showing = std::thread([window = s.window] { SDL_ShowWindow(window); });
+  } else {
+    SDL_ShowWindow(s.window);
+  }
   if (s.screen != nullptr) {
     const int helpers = s.options.drawHelpers >= 0 ? s.options.drawHelpers : DefaultBandHelpers();
     s.bandWorkers = std::make_unique<BandWorkers>(helpers);
   }
 
   OpenAudio();
-  s.startTicks = SDL_GetTicks64();
+  s.startNs = MonotonicNs();
+  // Wakes from a sleep as soon as its time comes instead of up to 50 microseconds
+  // later, which the kernel allows itself by default to gather wake-ups.
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
   s.random.Seed(s.options.seed != 0 ? s.options.seed : static_cast<uint32_t>(std::time(nullptr)));
   s.closeRequested = false;
   s.blendMode = 0;
@@ -455,6 +512,7 @@ int Sys_Init() {
 int Sys_End() {
   State& s = S();
   if (!s.initialised) return 0;
+  FinishShowingWindow();
   DropTextCache(-1);
   StopAllSounds();
   s.handles.Clear();  // numbers keep counting, so old handles stay dead
@@ -506,6 +564,7 @@ int Sys_Present() {
     SDL_RenderPresent(s.renderer);
   }
   ++s.frame;
+  if (s.options.presentLog != nullptr) s.options.presentLog->push_back(MonotonicNs());
   ExpireTextCache();
   return s.closeRequested || QuitSignalled() ? -1 : 0;
 }
@@ -559,6 +618,7 @@ void Sys_MessageBox(const char* text, const char* caption) {
   std::fflush(stderr);
   // Off screen nobody could click it away.
   if (S().options.offscreen || S().window == nullptr) return;
+  FinishShowingWindow();
   SetDialogOpen(true);
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, body, S().window);
   SetDialogOpen(false);
@@ -567,4 +627,10 @@ void Sys_MessageBox(const char* text, const char* caption) {
 void Sys_Sleep(int milliseconds) {
   if (S().options.virtualClock || milliseconds <= 0) return;
   SDL_Delay(static_cast<Uint32>(milliseconds));
+}
+
+void Sys_SleepUntil(int targetMs) {
+  State& s = S();
+  if (s.options.virtualClock || !s.initialised) return;
+  s.frameWait.Until(s.startNs + static_cast<int64_t>(targetMs) * 1'000'000);
 }

@@ -139,7 +139,7 @@ TEST_F(MainLoopTest, SwitchFrameReloadsWritesSettingsAndSkipsUpdateDrawAndSleep)
   headless::ClearCalls();
   EXPECT_EQ(loop.RunIteration(), MainLoop::Result::Continue);
   EXPECT_EQ(probes.entries, (Journal{"0#0.reload"}));
-  EXPECT_TRUE(headless::CallsOf("Sys_Sleep").empty());
+  EXPECT_TRUE(headless::CallsOf("Sys_SleepUntil").empty());
   EXPECT_TRUE(headless::Windowed());
   EXPECT_FALSE(WindowModeChangePending);
   EXPECT_EQ(ReadBytes("Save/system.dat")[4], 1);
@@ -180,7 +180,7 @@ TEST_F(MainLoopTest, QuitRequestedEndsAfterTheDrawBeforeTheSleep) {
   probes.onUpdate = [](ISceneChanger*) { QuitRequested = true; };
   EXPECT_EQ(loop.RunIteration(), MainLoop::Result::Quit);
   EXPECT_EQ(probes.entries, (Journal{"0#0.update", "0#0.draw"}));
-  EXPECT_TRUE(headless::CallsOf("Sys_Sleep").empty());
+  EXPECT_TRUE(headless::CallsOf("Sys_SleepUntil").empty());
 }
 
 TEST_F(MainLoopTest, ClosingTheWindowFinalisesTheSceneBeforeThePlatformEnds) {
@@ -196,17 +196,25 @@ TEST_F(MainLoopTest, ClosingTheWindowFinalisesTheSceneBeforeThePlatformEnds) {
   EXPECT_FALSE(headless::Initialised());  // the platform really ended
 }
 
+// The target each frame sleeps until, 0 for none.
+int SleptUntil() {
+  const auto s = headless::CallsOf("Sys_SleepUntil");
+  return s.empty() ? 0 : static_cast<int>(s[0].args[0]);
+}
+
 TEST_F(MainLoopTest, PacingSleepsToAbsoluteTargetsWithinABlockOf60Frames) {
   headless::SetNowMs(1000);
   Start();
-  std::vector<int> sleeps;
+  std::vector<int> targets;
   for (int i = 0; i < 4; ++i) {
     headless::ClearCalls();
+    // However long the frame's work took, the sleep still ends on the frame's target.
+    probes.onUpdate = [i](ISceneChanger*) { headless::AdvanceMs(i * 3); };
     loop.RunIteration();
-    const auto s = headless::CallsOf("Sys_Sleep");
-    sleeps.push_back(s.empty() ? 0 : static_cast<int>(s[0].args[0]));
+    targets.push_back(SleptUntil());
   }
-  EXPECT_EQ(sleeps, (std::vector<int>{16, 17, 17, 16}));
+  EXPECT_EQ(targets, (std::vector<int>{1016, 1033, 1050, 1066}));
+  EXPECT_TRUE(headless::CallsOf("Sys_Sleep").empty());
 }
 
 TEST_F(MainLoopTest, OverrunFramesCatchUpAndANewBlockDropsTheLateness) {
@@ -228,6 +236,7 @@ TEST_F(MainLoopTest, OverrunFramesCatchUpAndANewBlockDropsTheLateness) {
   headless::AdvanceMs(500);
   headless::ClearCalls();
   loop.RunIteration();
+  EXPECT_EQ(SleptUntil(), 1516);
   EXPECT_EQ(Sys_NowMs(), 1516);
 }
 

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Frame pacing, idle cost and time to the first frame of the real game, each under a
+# fresh Xvfb of the game's size, with the machine's load printed beside every figure.
+#
+#   bench/pacing.sh BUILD_DIR [what...]
+#
+# what: pacing (the title for 22 s: 600-frame spans, 60-frame blocks, frame intervals,
+# processor time), battle (the same in battle 1), alone (the title without helper
+# threads), first (the first frame, 10 starts), trace (one start under strace,
+# summarised by phase). Default: first pacing battle.
+set -euo pipefail
+build=$(realpath "${1:?usage: bench/pacing.sh BUILD_DIR [first|pacing|battle|alone|trace]...}")
+shift
+what=("$@")
+[ ${#what[@]} -gt 0 ] || what=(first pacing battle)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../tests/e2e/data_folder.sh"
+tool="$build/bench/bench_frame_pacing"
+[ -x "$tool" ] || { echo "build the bench_frame_pacing target first"; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+start_xvfb 1280x720x24 "$work"
+export SDL_VIDEODRIVER=x11 TIVA_ASSET_DIR="$build/data"
+
+for w in "${what[@]}"; do
+  echo "== $w  ($(date -u +%H:%M:%S) load $(cut -d' ' -f1-3 /proc/loadavg))"
+  case $w in
+    pacing) "$tool" --seconds ${PACING_SECONDS:-22} ;;
+    battle) "$tool" --seconds ${PACING_SECONDS:-22} --battle 1 ;;
+    alone) "$tool" --seconds ${PACING_SECONDS:-22} --helpers 0 ;;
+    first)
+      for _ in $(seq 10); do
+        "$tool" --first-frame --launched-at "$(date +%s%N)"
+      done | tee "$work/first"
+      spread() {  # min, median and max of one column
+        sort -n | awk '{v[NR] = $1} END {printf "min %.1f median %.1f max %.1f", v[1], v[int((NR + 1) / 2)], v[NR]}'
+      }
+      echo "first title frame ms: $(awk '{print $6}' "$work/first" | spread)"
+      echo "  main reached ms: $(awk '{print $2}' "$work/first" | spread); empty present ms: $(awk '{print $4}' "$work/first" | spread)"
+      ;;
+    trace)
+      # One start under strace (which slows every system call): when each phase began,
+      # in ms after the program was started.
+      strace -f -ttt -e trace=execve,openat,connect,clock_nanosleep,exit_group \
+        -o "$work/trace" "$tool" --first-frame
+      awk 'NR == 1 {t0 = $2}
+        function at(what) {if (!(what in seen)) {seen[what] = 1; printf "  %-44s %7.1f ms\n", what, ($2 - t0) * 1000}}
+        /openat\(.*\.so/ {last_lib = $2}
+        /connect\(.*X11-unix/ {lib_end = last_lib; at("window system connected (libraries loaded before)")}
+        /execve\(.*dbus-launch/ {at("dbus-launch tried")}
+        /clock_nanosleep.*tv_nsec=10000000/ {n10++}
+        /openat\(.*Font\/mplus/ {at("font files read")}
+        /openat\(.*Images\/Title/ {at("title pictures read")}
+        /openat\(.*Sounds\// {at("sounds read")}
+        /exit_group/ {at("exit")}
+        END {printf "  %-44s %7.1f ms\n", "last library opened", (lib_end - t0) * 1000;
+             printf "  %-44s %7d\n", "10 ms sleeps (window-system polls)", n10}' "$work/trace"
+      ;;
+    *) echo "unknown: $w"; exit 2 ;;
+  esac
+  echo "   (load after: $(cut -d' ' -f1-3 /proc/loadavg))"
+done
