@@ -401,8 +401,12 @@ TEST_F(SdlTest, AResizedWindowLetterboxesThePictureAndFiltersOnlyAtOtherScales) 
     ASSERT_EQ(w, c.w);
     ASSERT_EQ(h, c.h);
     const auto at = [&](int x, int y) { return window[static_cast<size_t>(y) * w + x] & 0xFFFFFF; };
-    if (c.left > 0) EXPECT_EQ(at(c.left / 2, h / 2), 0u) << "left bar";
-    if (c.top > 0) EXPECT_EQ(at(w / 2, c.top / 2), 0u) << "top bar";
+    if (c.left > 0) {
+      EXPECT_EQ(at(c.left / 2, h / 2), 0u) << "left bar";
+    }
+    if (c.top > 0) {
+      EXPECT_EQ(at(w / 2, c.top / 2), 0u) << "top bar";
+    }
     EXPECT_EQ(at(c.left + 2, c.top + 2), 0x000080u) << "picture's corner";
     EXPECT_EQ(at(c.left + c.pictureW - 3, c.top + c.pictureH - 3), 0x000080u) << "picture's far corner";
     // Across the line, at the middle row: pure colours only, or greys in between.
