@@ -6,30 +6,18 @@
 #include "app/sound_bank.h"
 #include "chara/chara_common.h"
 #include "enemy/enemy.h"
+#include "tests/support/fake_pack.h"
 #include "tests/support/files.h"
-#include "tools/assetgen/catalogue.h"
 
 namespace {
 
 constexpr int kForever = 1000000;
 
-void WriteWholePack() {
-  for (const assetpack::Entry& e : assetpack::kCatalogue) {
-    const std::string path(e.path);
-    if (e.kind == assetpack::Kind::Image) {
-      WriteFakePng(path, e.Width(), e.Height());
-    } else {
-      std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-      std::ofstream(path, std::ios::binary) << "OggS";
-    }
-  }
-}
-
 }  // namespace
 
 void BattleTest::SetUp() {
   FrontEndTest::SetUp();
-  WriteWholePack();
+  WriteFakePack();
   ResetProgress();
   Progress.battleHelpPending = 0;
   ProgressBackup = Progress;

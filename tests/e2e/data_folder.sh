@@ -61,3 +61,19 @@ skip_without_data_folder() {
     exit 77
   fi
 }
+
+# replay_preamble TIVA_REPLAY DATA_DIR INPUT ARTIFACT_DIR PACK_FILE: the start every replay
+# check shares. Sets $replay, $data, $input (a script or a folder of them) and
+# $artifacts, skips (exit 77) when PACK_FILE, a picture the check needs, is not in the
+# data folder or ImageMagick's identify is missing, and makes $work, removed on exit.
+replay_preamble() {
+  replay=$(realpath "$1")
+  data=$(realpath "$2")
+  input=$(realpath "$3")
+  artifacts=$(realpath -m "$4")
+  [ -f "$data/$5" ] || { echo "SKIP: no asset pack in $data (build target data)"; exit 77; }
+  command -v identify >/dev/null || { echo "SKIP: identify is not installed"; exit 77; }
+  mkdir -p "$artifacts"
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+}

@@ -9,19 +9,10 @@
 # Exit 0 = passed, 1 = failed, 77 = skipped (no asset pack).
 set -uo pipefail
 
-replay=$(realpath "$1")
-data=$(realpath "$2")
-script=$(realpath "$3")
-artifacts=$(realpath -m "$4")
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/data_folder.sh"
-
-[ -f "$data/Images/Common/textbox3.png" ] || { echo "SKIP: no asset pack in $data (build target data)"; exit 77; }
-command -v identify >/dev/null || { echo "SKIP: identify is not installed"; exit 77; }
+replay_preamble "$@" Images/Common/textbox3.png
+script=$input
 [ -x /usr/bin/convert ] || { echo "SKIP: ImageMagick's convert is not installed"; exit 77; }
-
-mkdir -p "$artifacts"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 make_data_folder "$data" "$work/data"
 
 shots=$(awk '$2 == "shot" { print $3 }' "$script")

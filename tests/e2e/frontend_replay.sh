@@ -8,18 +8,9 @@
 # Exit 0 = passed, 1 = failed, 77 = skipped (no asset pack).
 set -uo pipefail
 
-replay=$(realpath "$1")
-data=$(realpath "$2")
-script=$(realpath "$3")
-artifacts=$(realpath -m "$4")
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/data_folder.sh"
-
-[ -f "$data/Images/Title/title.png" ] || { echo "SKIP: no asset pack in $data (build target data)"; exit 77; }
-command -v identify >/dev/null || { echo "SKIP: identify is not installed"; exit 77; }
-
-mkdir -p "$artifacts"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+replay_preamble "$@" Images/Title/title.png
+script=$input
 make_data_folder "$data" "$work/data"
 
 shots=$(awk '$2 == "shot" { print $3 }' "$script")

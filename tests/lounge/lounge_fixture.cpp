@@ -6,22 +6,14 @@
 #include "battle/battle_hud.h"
 #include "chara/attack_manager.h"
 #include "event/dialogue_box.h"
+#include "tests/support/fake_pack.h"
 #include "tests/support/files.h"
-#include "tools/assetgen/catalogue.h"
 #include "world/area_mgr.h"
 
 void LoungeSceneTest::SetUp() {
   FrontEndTest::SetUp();
   DialogueBox::ResetForTests();
-  for (const assetpack::Entry& e : assetpack::kCatalogue) {
-    const std::string path(e.path);
-    if (e.kind == assetpack::Kind::Image) {
-      WriteFakePng(path, e.Width(), e.Height());
-    } else {
-      std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-      std::ofstream(path, std::ios::binary) << "OggS";
-    }
-  }
+  WriteFakePack();
   GateOpen = RestRoomOpen = MachineOpen = false;
   LoungeReturnX = LoungeReturnY = 0;
 }
