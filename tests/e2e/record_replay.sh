@@ -65,11 +65,11 @@ wait_frames() {
 wait_frames 60            # the title's fade-in
 press Down
 press Return
-wait_frames 60            # OPTIONS, and its fade-in
+wait_frames 150           # the title's fade-out, then OPTIONS and its fade-in
 press Right
 press Right
 press Escape
-wait_frames 110           # back to the title
+wait_frames 150           # the fade-out, back to the title and its fade-in
 press Down
 press F12
 for _ in $(seq 100); do
