@@ -14,7 +14,6 @@ source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/data_folder.sh"
 replay_preamble "$@" Images/Common/black.png
 replays=$input
 
-failures=0
 for script in "$replays"/battle*.replay; do
   name=$(basename "$script" .replay)
   battle=$(awk '$1 == "#" && $2 == "battle:" { print $3 }' "$script")
@@ -28,26 +27,13 @@ for script in "$replays"/battle*.replay; do
     make_data_folder "$data" "$work/$name-$run/data"
     mkdir -p "$work/$name-$run/shots"
     if ! (cd "$work/$name-$run/shots" && SDL_AUDIODRIVER=dummy "$replay" --data "$work/$name-$run/data" --battle "$battle" "$script"); then
-      echo "FAIL: $name: tiva-replay failed ($run run)"
-      failures=$((failures + 1))
+      fail "$name: tiva-replay failed ($run run)"
       continue 2
     fi
   done
   for shot in $shots; do
-    first="$work/$name-first/shots/$shot"
-    size=$(identify -format '%wx%h' "$first" 2>/dev/null)
-    mean=$(identify -format '%[fx:mean]' "$first" 2>/dev/null || echo 0)
-    if [ "$size" != 1280x720 ]; then
-      echo "FAIL: $name: $shot is '$size'"
-      failures=$((failures + 1))
-    elif ! awk -v m="$mean" 'BEGIN { exit !(m > 0.001) }'; then
-      echo "FAIL: $name: $shot is black"
-      failures=$((failures + 1))
-    elif ! cmp -s "$first" "$work/$name-second/shots/$shot"; then
-      echo "FAIL: $name: $shot differs between two runs"
-      failures=$((failures + 1))
-    fi
-    cp "$first" "$artifacts/$shot"
+    # The game-over menu is white text on black: only all black fails.
+    check_shot_pair "$name" "$work/$name-first/shots/$shot" "$work/$name-second/shots/$shot" 0.001 2
   done
 done
 ((failures == 0)) || exit 1

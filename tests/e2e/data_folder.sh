@@ -77,3 +77,22 @@ replay_preamble() {
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
 }
+
+# check_shot_pair NAME FIRST SECOND LOW HIGH: the picture FIRST must be 1280 x 720, its
+# mean brightness between LOW and HIGH, both excluded (a black screen is about 0, a
+# white one 1), and byte-identical to SECOND, the same shot of a second run. It is kept
+# in $artifacts.
+check_shot_pair() {
+  local name=$1 first=$2 second=$3 low=$4 high=$5 shot size mean
+  shot=$(basename "$first")
+  size=$(identify -format '%wx%h' "$first" 2>/dev/null)
+  mean=$(identify -format '%[fx:mean]' "$first" 2>/dev/null || echo 0)
+  if [ "$size" != 1280x720 ]; then
+    fail "$name: $shot is '$size'"
+  elif ! awk -v m="$mean" -v lo="$low" -v hi="$high" 'BEGIN { exit !(m > lo && m < hi) }'; then
+    fail "$name: $shot has mean brightness $mean, outside ($low, $high)"
+  elif ! cmp -s "$first" "$second"; then
+    fail "$name: $shot differs between two runs"
+  fi
+  cp "$first" "$artifacts/$shot"
+}

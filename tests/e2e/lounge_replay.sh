@@ -55,19 +55,11 @@ for script in "$replays"/lounge*.replay; do
     fi
   done
   for shot in $shots; do
-    first="$work/$name-first/shots/$shot"
-    size=$(identify -format '%wx%h' "$first" 2>/dev/null)
-    mean=$(identify -format '%[fx:mean]' "$first" 2>/dev/null || echo 0)
-    if [ "$size" != 1280x720 ]; then
-      fail "$name: $shot is '$size'"
-    elif [[ "$shot" == *rest_screen* ]] && ! awk -v m="$mean" 'BEGIN { exit !(m < 0.001) }'; then
-      fail "$name: $shot should be the black rest screen (mean $mean)"
-    elif [[ "$shot" != *rest_screen* ]] && ! awk -v m="$mean" 'BEGIN { exit !(m > 0.01) }'; then
-      fail "$name: $shot is black"
-    elif ! cmp -s "$first" "$work/$name-second/shots/$shot"; then
-      fail "$name: $shot differs between two runs"
+    if [[ "$shot" == *rest_screen* ]]; then
+      check_shot_pair "$name" "$work/$name-first/shots/$shot" "$work/$name-second/shots/$shot" -1 0.001
+    else
+      check_shot_pair "$name" "$work/$name-first/shots/$shot" "$work/$name-second/shots/$shot" 0.01 2
     fi
-    cp "$first" "$artifacts/$shot"
   done
 done
 ((failures == 0)) || exit 1
