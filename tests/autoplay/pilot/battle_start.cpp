@@ -1,6 +1,7 @@
 #include "tests/autoplay/pilot/battle_start.h"
 
 #include "app/save.h"
+#include "lounge/upgrade_menu.h"
 
 void SetUpProgress(int battleNo, const BattleLoadout& loadout) {
   ResetProgress();
@@ -16,10 +17,7 @@ void SetUpProgress(int battleNo, const BattleLoadout& loadout) {
   }
   for (int32_t id : loadout.extraOwnedPerks) Progress.ownedPerks[id] = 1;
   Progress.magcells = MagcellBudget(battleNo) - LoadoutCost(loadout);
-  PlayerBaseStats.hp = PlayerBaseStats.maxHp = HpSpForLevel(loadout.levels[0]);
-  PlayerBaseStats.sp = PlayerBaseStats.maxSp = HpSpForLevel(loadout.levels[1]);
-  PlayerBaseStats.attack = AttackForLevel(loadout.levels[2]);
-  PlayerBaseStats.speed = SpeedForLevel(loadout.levels[3]);
+  RecomputeBaseStats();
   ProgressBackup = Progress;
 }
 
