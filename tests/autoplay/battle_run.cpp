@@ -7,6 +7,7 @@
 #include "lounge/scene_lounge.h"
 #include "platform/headless/headless.h"
 #include "tests/autoplay/pilot/battle_pilot.h"
+#include "tests/autoplay/pilot/battle_trace.h"
 
 BattleRunResult PlayBattle(int battleNo, uint32_t seed, int maxRestarts, int frameLimit) {
   BattleRunResult result;
@@ -16,6 +17,7 @@ BattleRunResult PlayBattle(int battleNo, uint32_t seed, int maxRestarts, int fra
   if (!loop.Startup(StartInBattle())) return result;
   BattlePilot pilot(seed);
   KeyPlan keys;
+  const int traceEvery = BattleTraceInterval();
   while (result.frames < frameLimit && pilot.Restarts() <= maxRestarts) {
     const auto* battle = dynamic_cast<const Scene_Battle*>(loop.Scenes()->Current());
     if (battle == nullptr) break;
@@ -25,6 +27,7 @@ BattleRunResult PlayBattle(int battleNo, uint32_t seed, int maxRestarts, int fra
       result.clearReward = battle->ClearReward();
     }
     pilot.Plan(*battle, keys);
+    if (traceEvery > 0 && result.frames % traceEvery == 0) TraceBattle(stdout, result.frames, *battle, pilot);
     headless::ReleaseAllKeys();
     for (int k : keys.Finish()) headless::SetKey(k, true);
     // Long runs keep no record of what was drawn.

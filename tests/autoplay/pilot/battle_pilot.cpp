@@ -137,7 +137,7 @@ void BattlePilot::WalkToward(const Player& p, float x, float y, KeyPlan& keys) {
     keys.Hold(kDirectionKey[detourDir]);
     return;
   }
-  const int d = floor_moves::DirectionToward(x - p.posX, y - p.posY);
+  const int d = route.DirectionToward(battleNo, p.posX, p.posY, x, y);
   // Never into something about to land or still burning: wait at its edge instead.
   const float aheadX = p.posX + floor_moves::kStep[d].x * 12.0f;
   const float aheadY = p.posY + floor_moves::kStep[d].y * 12.0f;
@@ -163,6 +163,7 @@ bool BattlePilot::TryDodge(const Player& p, KeyPlan& keys) {
   bool pressing = first.framesLeft <= 2;
   for (const Threat& t : threats) pressing = pressing || t.framesLeft <= (t.lingers ? 90 : 20);
   if (!pressing) return false;
+  intent = "dodge";
   // Keep heading for the same refuge while it stays clear, or the player dithers
   // between two equally near ones.
   bool safe = hasEscape;
@@ -189,6 +190,7 @@ void BattlePilot::PlanFight(const Scene_Battle& battle, KeyPlan& keys) {
   const Player* pp = battle.ThePlayer();
   if (pp == nullptr || pp->hp <= 0) return;
   const Player& p = *pp;
+  battleNo = battle.BattleNo();
   const bool free = p.state == PlayerState::Idle || p.state == PlayerState::Walk;
   if (free) {
     floorThreats = ReadThreats(battle, p);
@@ -216,13 +218,18 @@ void BattlePilot::TryAttackOrApproach(const Scene_Battle& battle, const Player& 
   const float targetSq = target == nullptr ? std::numeric_limits<float>::max()
                                            : DistSq(target->posX, target->posY, p.posX, p.posY);
   if (item != nullptr && (itemSq < targetSq || targetSq > 250.0f * 250.0f)) {
+    intent = "item";
     WalkToward(p, static_cast<float>(item->x), static_cast<float>(item->y), keys);
     return;
   }
-  if (target == nullptr) return;
+  if (target == nullptr) {
+    intent = "nothing";
+    return;
+  }
 
   const float keep = KeepAwayDist(*target);
   if (keep > 0.0f && targetSq < keep * keep) {
+    intent = "keep away";
     WalkToward(p, p.posX + (p.posX - target->posX), p.posY + (p.posY - target->posY), keys);
     return;
   }
@@ -232,6 +239,7 @@ void BattlePilot::TryAttackOrApproach(const Scene_Battle& battle, const Player& 
   const auto options = OptionsFromHere(p, *target);
   if (!options.empty() && options.front().worth > 0 && options.front().worth >= std::min(bestPossible, 3)) {
     const AttackOption& o = options.front();
+    intent = o.slot < 0 ? "swing" : "skill";
     keys.Hold(kDirectionKey[o.direction]);
     keys.Tap(o.slot < 0 ? Key::Enter : kSkillKeys[o.slot]);
     return;
@@ -252,11 +260,13 @@ void BattlePilot::TryAttackOrApproach(const Scene_Battle& battle, const Player& 
   }
   if (bestDir < 0) {
     // Every side counters: keep a little way off until that passes.
+    intent = "all sides counter";
     if (targetSq < 150.0f * 150.0f) WalkToward(p, p.posX + (p.posX - target->posX), p.posY + (p.posY - target->posY), keys);
     return;
   }
   if (keep > 0.0f) {
     // Hover just outside its reach, where the shadows still land.
+    intent = "hover";
     const float dist = std::sqrt(targetSq);
     if (dist > keep + 40.0f) {
       WalkToward(p, target->posX + (p.posX - target->posX) * (keep + 20.0f) / dist,
@@ -265,5 +275,6 @@ void BattlePilot::TryAttackOrApproach(const Scene_Battle& battle, const Player& 
     return;
   }
   const StandPoint s = SwingStand(*target, bestDir);
+  intent = "approach";
   if (bestSq > 5.0f * 5.0f) WalkToward(p, s.x, s.y, keys);
 }

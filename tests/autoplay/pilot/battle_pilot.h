@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "tests/autoplay/pilot/battle_route.h"
 #include "tests/autoplay/pilot/key_plan.h"
 #include "tests/autoplay/pilot/threat_reading.h"
 
@@ -26,6 +27,8 @@ class BattlePilot {
 
   // How many times the pilot chose RESTART on the game-over screen.
   int Restarts() const { return restarts; }
+  // What the pilot set out to do on its last fight frame, in a word or two.
+  const char* Intent() const { return intent; }
 
  private:
   void PlanFight(const Scene_Battle& battle, KeyPlan& keys);
@@ -36,8 +39,11 @@ class BattlePilot {
   bool TryDodge(const Player& p, KeyPlan& keys);
 
   std::mt19937 rng;
+  BattleRoute route;
+  int battleNo = 0;
   std::vector<Threat> floorThreats;  // read once per frame the player may act
   int restarts = 0;
+  const char* intent = "";
   bool restartChosen = false;
   // Wall handling: frames the player has not moved while walking, and a detour.
   float lastX = 0.0f;

@@ -1,0 +1,150 @@
+#include "tests/autoplay/pilot/battle_route.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+
+#include "chara/basic_state.h"
+#include "tests/autoplay/pilot/floor_moves.h"
+#include "world/area_mgr.h"
+
+namespace {
+
+// Direction d moves along u = y - x/2 or v = y + x/2 only: 0 lowers v, 1 raises u,
+// 2 raises v, 3 lowers u.
+struct GridStep {
+  int du;
+  int dv;
+};
+constexpr GridStep kGridSteps[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+
+float WorldX(float u, float v) { return v - u; }
+float WorldY(float u, float v) { return (u + v) / 2.0f; }
+
+// Whether a straight walk from one point to the other stays on the floor.
+bool StraightClear(float ax, float ay, float bx, float by) {
+  const float len = std::hypot(bx - ax, by - ay);
+  const int samples = static_cast<int>(len / 8.0f) + 1;
+  for (int i = 1; i <= samples; ++i) {
+    const float f = static_cast<float>(i) / static_cast<float>(samples);
+    if (IsBlockedAt(static_cast<int>(ax + (bx - ax) * f), static_cast<int>(ay + (by - ay) * f))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void BattleRoute::ReadFloor(int battleNo) {
+  mapBattle = battleNo;
+  spreadGoal = -1;
+  const auto width = static_cast<float>(AreaWidth);
+  const auto height = static_cast<float>(AreaHeight);
+  uMin = -width / 2.0f;
+  vMin = 0.0f;
+  columns = static_cast<int>(std::ceil((height - uMin) / kCell)) + 1;
+  rows = static_cast<int>(std::ceil((height + width / 2.0f - vMin) / kCell)) + 1;
+  floor.assign(static_cast<size_t>(columns) * rows, false);
+  // A cell is floor when its centre and its corners are: a way planned through it then
+  // keeps clear of the edges.
+  for (int c = 0; c < columns * rows; ++c) {
+    const float u0 = uMin + static_cast<float>(c % columns) * kCell;
+    const float v0 = vMin + static_cast<float>(c / columns) * kCell;
+    const float points[5][2] = {{u0 + kCell / 2, v0 + kCell / 2}, {u0, v0}, {u0 + kCell, v0}, {u0, v0 + kCell},
+                                {u0 + kCell, v0 + kCell}};
+    bool ok = true;
+    for (const auto& p : points) {
+      const float x = WorldX(p[0], p[1]);
+      const float y = WorldY(p[0], p[1]);
+      ok = ok && x >= 0.0f && y >= 0.0f && x <= width && y <= height && !IsBlockedAt(static_cast<int>(x), static_cast<int>(y));
+    }
+    floor[c] = ok;
+  }
+}
+
+int BattleRoute::CellOf(float x, float y) const {
+  const int cu = static_cast<int>(std::floor((y - x / 2.0f - uMin) / kCell));
+  const int cv = static_cast<int>(std::floor((y + x / 2.0f - vMin) / kCell));
+  if (cu < 0 || cv < 0 || cu >= columns || cv >= rows) return -1;
+  return cv * columns + cu;
+}
+
+int BattleRoute::NearestFloorCell(float x, float y) const {
+  const int c = CellOf(x, y);
+  if (c < 0) return -1;
+  if (floor[c]) return c;
+  const int cu = c % columns;
+  const int cv = c / columns;
+  for (int r = 1; r <= 4; ++r) {
+    for (int du = -r; du <= r; ++du) {
+      for (int dv = -r; dv <= r; ++dv) {
+        const int u = cu + du;
+        const int v = cv + dv;
+        if (u >= 0 && v >= 0 && u < columns && v < rows && floor[v * columns + u]) return v * columns + u;
+      }
+    }
+  }
+  return -1;
+}
+
+void BattleRoute::SpreadFrom(int goal) {
+  // A goal that has moved a few cells keeps the old spread: the last stretch is walked
+  // straight anyway, and a moving enemy would otherwise cost a new one every frame.
+  if (spreadGoal >= 0 && std::abs(goal % columns - spreadGoal % columns) <= 3 &&
+      std::abs(goal / columns - spreadGoal / columns) <= 3) {
+    return;
+  }
+  spreadGoal = goal;
+  distance.assign(floor.size(), kUnreached);
+  std::deque<int> open;
+  distance[goal] = 0;
+  open.push_back(goal);
+  while (!open.empty()) {
+    const int c = open.front();
+    open.pop_front();
+    for (const GridStep& s : kGridSteps) {
+      const int cu = c % columns + s.du;
+      const int cv = c / columns + s.dv;
+      if (cu < 0 || cv < 0 || cu >= columns || cv >= rows) continue;
+      const int n = cv * columns + cu;
+      if (!floor[n] || distance[n] != kUnreached) continue;
+      distance[n] = distance[c] + 1;
+      open.push_back(n);
+    }
+  }
+}
+
+int BattleRoute::DirectionToward(int battleNo, float fromX, float fromY, float toX, float toY) {
+  const int straight = floor_moves::DirectionToward(toX - fromX, toY - fromY);
+  if (StraightClear(fromX, fromY, toX, toY)) return straight;
+  if (battleNo != mapBattle) ReadFloor(battleNo);
+  const int goal = NearestFloorCell(toX, toY);
+  const int from = NearestFloorCell(fromX, fromY);
+  if (goal < 0 || from < 0) return straight;
+  SpreadFrom(goal);
+  if (distance[from] == kUnreached) return straight;
+  int best = straight;
+  int bestDistance = distance[from];
+  for (int d = 0; d < 4; ++d) {
+    const int cu = from % columns + kGridSteps[d].du;
+    const int cv = from / columns + kGridSteps[d].dv;
+    if (cu < 0 || cv < 0 || cu >= columns || cv >= rows) continue;
+    const int n = distance[cv * columns + cu];
+    if (n != kUnreached && n < bestDistance) {
+      bestDistance = n;
+      best = d;
+    }
+  }
+  return best;
+}
+
+float BattleRoute::WalkDistance(int battleNo, float fromX, float fromY, float toX, float toY) {
+  if (StraightClear(fromX, fromY, toX, toY)) return std::hypot(toX - fromX, toY - fromY);
+  if (battleNo != mapBattle) ReadFloor(battleNo);
+  const int goal = NearestFloorCell(toX, toY);
+  const int from = NearestFloorCell(fromX, fromY);
+  if (goal < 0 || from < 0) return -1.0f;
+  SpreadFrom(goal);
+  if (distance[from] == kUnreached) return -1.0f;
+  // One cell step is kCell along a diagonal axis: about 1.1 kCell on the screen.
+  return static_cast<float>(distance[from]) * kCell * 1.12f;
+}
