@@ -47,30 +47,24 @@ float KeepAwayDist(const Enemy& e) {
   return 0.0f;
 }
 
-bool IsUrgent(const Enemy& e) {
+// The kinds that start draining the magcells by themselves when left alone.
+bool IsCollector(const Enemy& e) {
   const int kind = EnemyKindOf(e);
-  return e.state == EnemyState::Collecting || (kind == 5 && e.state == Enemy5State::Kneel) ||
-         (kind == 9 && e.state == Enemy9State::HealAll);
+  return kind == 5 || kind == 6 || kind == 8;
+}
+
+// How much an enemy must be dealt with before the rest: 2 for a heal for everyone that
+// a hit still stops, 1 for one that drains the magcells or may start to (any hit keeps a
+// collector from starting for 600 frames, so a tap on each in turn saves the cells).
+int Urgency(const Enemy& e) {
+  const int kind = EnemyKindOf(e);
+  if (kind == 9 && e.state == Enemy9State::HealAll && e.stateTimer < 170) return 2;
+  if (e.state == EnemyState::Collecting || (kind == 5 && e.state == Enemy5State::Kneel)) return 1;
+  if (IsCollector(e) && (!e.wasHit || e.wasHitTimer > 450)) return 1;
+  return 0;
 }
 
 float DistSq(float ax, float ay, float bx, float by) { return (ax - bx) * (ax - bx) + (ay - by) * (ay - by); }
-
-// The enemy to go for: one that is draining the player's magcells or chanting a heal
-// for everyone first (a hit stops both), else the nearest.
-const Enemy* ChooseTarget(const Scene_Battle& battle, const Player& p) {
-  const Enemy* best = nullptr;
-  float bestScore = std::numeric_limits<float>::max();
-  for (const auto& e : battle.Enemies()) {
-    if (!Fightable(*e)) continue;
-    float score = DistSq(e->posX, e->posY, p.posX, p.posY);
-    if (IsUrgent(*e)) score *= 0.05f;
-    if (score < bestScore) {
-      bestScore = score;
-      best = e.get();
-    }
-  }
-  return best;
-}
 
 // The free direction that carries the player furthest from (x, y).
 int AwayFrom(const Player& p, float x, float y, int probeSpeed) {
@@ -194,10 +188,47 @@ void BattlePilot::PlanFight(const Scene_Battle& battle, KeyPlan& keys) {
   const bool free = p.state == PlayerState::Idle || p.state == PlayerState::Walk;
   if (free) {
     floorThreats = ReadThreats(battle, p);
+    // Shots that cost a few points are taken while the HP lasts: a crowd of casters
+    // fires at the player's feet every few frames, and stepping aside from each one
+    // leaves no time to strike back at any of them.
+    if (p.hp > p.maxHp / 2) {
+      std::erase_if(floorThreats, [](const Threat& t) { return t.damage <= 20; });
+    }
     if (!TryDodge(p, keys)) TryAttackOrApproach(battle, p, keys);
   }
   lastX = p.posX;
   lastY = p.posY;
+}
+
+const Enemy* BattlePilot::ChooseTarget(const Scene_Battle& battle, const Player& p) {
+  // Whoever the pilot went for stays the target while it lives and nothing more urgent
+  // shows up: turning to whichever is nearest each frame walks it back and forth between
+  // two collectors that each stop when it comes near and start again when it leaves.
+  const Enemy* kept = nullptr;
+  if (battle.WaveIndex() == chosenWave) {
+    for (const auto& e : battle.Enemies()) {
+      if (e.get() == chosen && Fightable(*e)) kept = e.get();
+    }
+  }
+  const Enemy* best = nullptr;
+  int bestUrgency = -1;
+  float bestSq = std::numeric_limits<float>::max();
+  for (const auto& e : battle.Enemies()) {
+    if (!Fightable(*e)) continue;
+    const int urgency = Urgency(*e);
+    const float sq = DistSq(e->posX, e->posY, p.posX, p.posY);
+    if (urgency > bestUrgency || (urgency == bestUrgency && sq < bestSq)) {
+      best = e.get();
+      bestUrgency = urgency;
+      bestSq = sq;
+    }
+  }
+  // A collector once gone for is finished off: it heals while it drains, so leaving it
+  // half beaten for the next one throws the blows away.
+  if (kept != nullptr && std::max(Urgency(*kept), IsCollector(*kept) ? 1 : 0) >= bestUrgency) best = kept;
+  chosen = best;
+  chosenWave = battle.WaveIndex();
+  return best;
 }
 
 void BattlePilot::TryAttackOrApproach(const Scene_Battle& battle, const Player& p, KeyPlan& keys) {

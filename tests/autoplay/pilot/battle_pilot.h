@@ -35,11 +35,15 @@ class BattlePilot {
   void PlanGameOver(const Scene_Battle& battle, KeyPlan& keys);
   // Walks toward (x, y); turns aside for a while when a wall holds the player.
   void TryAttackOrApproach(const Scene_Battle& battle, const Player& p, KeyPlan& keys);
+  const Enemy* ChooseTarget(const Scene_Battle& battle, const Player& p);
   void WalkToward(const Player& p, float x, float y, KeyPlan& keys);
   bool TryDodge(const Player& p, KeyPlan& keys);
 
   std::mt19937 rng;
   BattleRoute route;
+  // The enemy gone for, and the wave it belongs to (a new wave may reuse its memory).
+  const Enemy* chosen = nullptr;
+  int chosenWave = -1;
   int battleNo = 0;
   std::vector<Threat> floorThreats;  // read once per frame the player may act
   int restarts = 0;

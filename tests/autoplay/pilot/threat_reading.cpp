@@ -115,7 +115,7 @@ void ReadObject(const AttackObject& o, const Player& p, std::vector<Threat>& out
     }
     return;
   }
-  out.push_back({o.posX, o.posY, f.ry, f.rx, left, lingers});
+  out.push_back({o.posX, o.posY, f.ry, f.rx, left, lingers, -1, o.damage});
 }
 
 // Strikes the enemies deliver with their own bodies: the kind, the state that winds up,
@@ -153,11 +153,11 @@ void ReadEnemy(const Enemy& e, const Player& p, std::vector<Threat>& out) {
     const auto* caster = static_cast<const Enemy1*>(&e);
     const float ax = aimed ? caster->aimX : p.posX;
     const float ay = aimed ? caster->aimY : p.posY;
-    out.push_back({ax, ay, 16.0f, 32.0f, 18 - e.stateTimer, false});
+    out.push_back({ax, ay, 16.0f, 32.0f, 18 - e.stateTimer, false, -1, 20});
   } else if (kind == 1 && e.state == Enemy1State::Barrage && e.stateTimer <= 390) {
     // A shot every 30 frames from frame 120, at wherever the player stands then.
     const int next = std::max(120, (e.stateTimer + 29) / 30 * 30);
-    if (next <= 390) out.push_back({p.posX, p.posY, 16.0f, 32.0f, next - e.stateTimer + 3, false});
+    if (next <= 390) out.push_back({p.posX, p.posY, 16.0f, 32.0f, next - e.stateTimer + 3, false, -1, 10});
   } else if (kind == 2 && e.state == Enemy2State::Slam) {
     // The slam raises a pillar over the brute itself at frame 64, harmful from 18 frames on.
     out.push_back({e.posX, e.posY, 120.0f, 240.0f, std::max(0, 82 - e.stateTimer), true});
