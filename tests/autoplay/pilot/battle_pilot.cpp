@@ -47,24 +47,27 @@ float KeepAwayDist(const Enemy& e) {
   return 0.0f;
 }
 
-// The kinds that start draining the magcells by themselves when left alone.
-bool IsCollector(const Enemy& e) {
+float DistSq(float ax, float ay, float bx, float by) { return (ax - bx) * (ax - bx) + (ay - by) * (ay - by); }
+
+// How far from the player a collector of this kind starts draining by itself; 0 for the
+// others, and for the brute, whose counters make going for it early too dear.
+float CollectDistance(const Enemy& e) {
   const int kind = EnemyKindOf(e);
-  return kind == 5 || kind == 6 || kind == 8;
+  return kind == 5 ? 500.0f : kind == 8 ? 700.0f : 0.0f;
 }
 
 // How much an enemy must be dealt with before the rest: 2 for a heal for everyone that
-// a hit still stops, 1 for one that drains the magcells or may start to (any hit keeps a
-// collector from starting for 600 frames, so a tap on each in turn saves the cells).
-int Urgency(const Enemy& e) {
+// a hit still stops, 1 for one that drains the magcells or is about to (any hit keeps a
+// collector from starting for 600 frames, so a tap on one drifting away saves the cells).
+int Urgency(const Enemy& e, const Player& p) {
   const int kind = EnemyKindOf(e);
   if (kind == 9 && e.state == Enemy9State::HealAll && e.stateTimer < 170) return 2;
   if (e.state == EnemyState::Collecting || (kind == 5 && e.state == Enemy5State::Kneel)) return 1;
-  if (IsCollector(e) && (!e.wasHit || e.wasHitTimer > 450)) return 1;
+  const float start = CollectDistance(e) - 150.0f;
+  const bool free = !e.wasHit || e.wasHitTimer > 450;
+  if (start > 0.0f && free && DistSq(e.posX, e.posY, p.posX, p.posY) > start * start) return 1;
   return 0;
 }
-
-float DistSq(float ax, float ay, float bx, float by) { return (ax - bx) * (ax - bx) + (ay - by) * (ay - by); }
 
 // The free direction that carries the player furthest from (x, y).
 int AwayFrom(const Player& p, float x, float y, int probeSpeed) {
@@ -188,12 +191,10 @@ void BattlePilot::PlanFight(const Scene_Battle& battle, KeyPlan& keys) {
   const bool free = p.state == PlayerState::Idle || p.state == PlayerState::Walk;
   if (free) {
     floorThreats = ReadThreats(battle, p);
-    // Shots that cost a few points are taken while the HP lasts: a crowd of casters
-    // fires at the player's feet every few frames, and stepping aside from each one
-    // leaves no time to strike back at any of them.
-    if (p.hp > p.maxHp / 2) {
-      std::erase_if(floorThreats, [](const Threat& t) { return t.damage <= 20; });
-    }
+    // Shots that cost a few points are taken unless they could finish the player: a
+    // crowd of casters fires at her feet every few frames, and stepping aside from each
+    // one leaves no time to strike back at any of them.
+    std::erase_if(floorThreats, [&p](const Threat& t) { return t.damage <= 20 && p.hp > 2 * t.damage; });
     if (!TryDodge(p, keys)) TryAttackOrApproach(battle, p, keys);
   }
   lastX = p.posX;
@@ -215,7 +216,7 @@ const Enemy* BattlePilot::ChooseTarget(const Scene_Battle& battle, const Player&
   float bestSq = std::numeric_limits<float>::max();
   for (const auto& e : battle.Enemies()) {
     if (!Fightable(*e)) continue;
-    const int urgency = Urgency(*e);
+    const int urgency = Urgency(*e, p);
     const float sq = DistSq(e->posX, e->posY, p.posX, p.posY);
     if (urgency > bestUrgency || (urgency == bestUrgency && sq < bestSq)) {
       best = e.get();
@@ -225,7 +226,12 @@ const Enemy* BattlePilot::ChooseTarget(const Scene_Battle& battle, const Player&
   }
   // A collector once gone for is finished off: it heals while it drains, so leaving it
   // half beaten for the next one throws the blows away.
-  if (kept != nullptr && std::max(Urgency(*kept), IsCollector(*kept) ? 1 : 0) >= bestUrgency) best = kept;
+  // Another as urgent but far nearer is taken on the way, though: in a crowd, the one
+  // at hand is the one that hurts.
+  if (kept != nullptr && std::max(Urgency(*kept, p), CollectDistance(*kept) > 0.0f ? 1 : 0) >= bestUrgency &&
+      DistSq(kept->posX, kept->posY, p.posX, p.posY) < 4.0f * bestSq) {
+    best = kept;
+  }
   chosen = best;
   chosenWave = battle.WaveIndex();
   return best;
