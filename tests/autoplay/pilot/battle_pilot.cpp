@@ -228,8 +228,8 @@ const Enemy* BattlePilot::ChooseTarget(const Scene_Battle& battle, const Player&
   // half beaten for the next one throws the blows away.
   // Another as urgent but far nearer is taken on the way, though: in a crowd, the one
   // at hand is the one that hurts.
-  if (kept != nullptr && std::max(Urgency(*kept, p), CollectDistance(*kept) > 0.0f ? 1 : 0) >= bestUrgency &&
-      DistSq(kept->posX, kept->posY, p.posX, p.posY) < 4.0f * bestSq) {
+  const int keptUrgency = kept == nullptr ? -1 : std::max(Urgency(*kept, p), CollectDistance(*kept) > 0.0f ? 1 : 0);
+  if (keptUrgency > 0 && keptUrgency >= bestUrgency && DistSq(kept->posX, kept->posY, p.posX, p.posY) < 4.0f * bestSq) {
     best = kept;
   }
   chosen = best;
