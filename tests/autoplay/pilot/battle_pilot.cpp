@@ -191,10 +191,14 @@ void BattlePilot::PlanFight(const Scene_Battle& battle, KeyPlan& keys) {
   const bool free = p.state == PlayerState::Idle || p.state == PlayerState::Walk;
   if (free) {
     floorThreats = ReadThreats(battle, p);
-    // Shots that cost a few points are taken unless they could finish the player: a
-    // crowd of casters fires at her feet every few frames, and stepping aside from each
-    // one leaves no time to strike back at any of them.
-    std::erase_if(floorThreats, [&p](const Threat& t) { return t.damage <= 20 && p.hp > 2 * t.damage; });
+    // Before a crowd of casters, shots that cost a few points are taken unless they
+    // could finish the player: the crowd fires at her feet every few frames, and
+    // stepping aside from each shot leaves no time to strike back at any of them.
+    const auto casters = std::count_if(battle.Enemies().begin(), battle.Enemies().end(),
+                                       [](const auto& e) { return Fightable(*e) && EnemyKindOf(*e) == 1; });
+    if (casters >= 4) {
+      std::erase_if(floorThreats, [&p](const Threat& t) { return t.damage <= 20 && p.hp > 2 * t.damage; });
+    }
     if (!TryDodge(p, keys)) TryAttackOrApproach(battle, p, keys);
   }
   lastX = p.posX;
