@@ -19,11 +19,9 @@ constexpr int kMaxRestarts = 3;
 // Ten minutes of play per attempt is far more than any battle needs when it goes well.
 constexpr int kFramesPerAttempt = 60 * 60 * 10;
 
-// Battles the pilot does not win yet with these loadouts, by what beats it: collecting
-// enemies drain the magcells until the exhaustion leaves the player at 1 HP, and
-// the dashers, crawlers and storm casters of the later waves finish it. They stay in the
-// run and are reported as skipped, never passed; one that is won passes all the checks.
-constexpr int kKnownUnwon[] = {12, 15, 16, 18, 19};
+// Battles the pilot does not win yet with these loadouts. They stay in the run and are
+// reported as skipped, never passed; one that is won passes all the checks.
+constexpr int kKnownUnwon[] = {18, 19};
 
 bool KnownUnwon(int battleNo) {
   for (int b : kKnownUnwon) {
