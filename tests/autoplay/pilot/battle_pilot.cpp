@@ -9,6 +9,7 @@
 #include "battle/scene_battle.h"
 #include "chara/player.h"
 #include "enemy/enemy.h"
+#include "enemy/enemy1.h"
 #include "enemy/enemy2.h"
 #include "enemy/enemy5.h"
 #include "enemy/enemy9.h"
@@ -191,12 +192,17 @@ void BattlePilot::PlanFight(const Scene_Battle& battle, KeyPlan& keys) {
   const bool free = p.state == PlayerState::Idle || p.state == PlayerState::Walk;
   if (free) {
     floorThreats = ReadThreats(battle, p);
-    // Before a crowd of casters, shots that cost a few points are taken unless they
-    // could finish the player: the crowd fires at her feet every few frames, and
-    // stepping aside from each shot leaves no time to strike back at any of them.
-    const auto casters = std::count_if(battle.Enemies().begin(), battle.Enemies().end(),
-                                       [](const auto& e) { return Fightable(*e) && EnemyKindOf(*e) == 1; });
-    if (casters >= 4) {
+    // Before a crowd of casters, or two in a barrage, shots that cost a few points are
+    // taken unless they could finish the player: they fire at her feet every few frames,
+    // and stepping aside from each shot leaves no time to strike back at any of them.
+    int casters = 0;
+    int barrages = 0;
+    for (const auto& e : battle.Enemies()) {
+      if (!Fightable(*e) || EnemyKindOf(*e) != 1) continue;
+      ++casters;
+      barrages += e->state == Enemy1State::Barrage ? 1 : 0;
+    }
+    if (casters >= 4 || barrages >= 2) {
       std::erase_if(floorThreats, [&p](const Threat& t) { return t.damage <= 20 && p.hp > 2 * t.damage; });
     }
     if (!TryDodge(p, keys)) TryAttackOrApproach(battle, p, keys);
