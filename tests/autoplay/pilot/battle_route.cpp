@@ -21,13 +21,17 @@ constexpr GridStep kGridSteps[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 float WorldX(float u, float v) { return v - u; }
 float WorldY(float u, float v) { return (u + v) / 2.0f; }
 
-// Whether a straight walk from one point to the other stays on the floor.
+// Whether walking at (bx, by) the plain way, each step on the diagonal that heads most
+// directly there, stays on the floor. That walk is no straight line: it runs along one
+// diagonal and then the other, and may cut a corner the line itself passes.
 bool StraightClear(float ax, float ay, float bx, float by) {
-  const float len = std::hypot(bx - ax, by - ay);
-  const int samples = static_cast<int>(len / 8.0f) + 1;
-  for (int i = 1; i <= samples; ++i) {
-    const float f = static_cast<float>(i) / static_cast<float>(samples);
-    if (IsBlockedAt(static_cast<int>(ax + (bx - ax) * f), static_cast<int>(ay + (by - ay) * f))) return false;
+  float x = ax;
+  float y = ay;
+  for (int i = 0; i < 1000 && std::fabs(bx - x) + std::fabs(by - y) > 8.0f; ++i) {
+    const auto& s = floor_moves::kStep[floor_moves::DirectionToward(bx - x, by - y)];
+    x += s.x * 3.0f;
+    y += s.y * 3.0f;
+    if (IsBlockedAt(static_cast<int>(x), static_cast<int>(y))) return false;
   }
   return true;
 }
