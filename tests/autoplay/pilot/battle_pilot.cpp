@@ -54,7 +54,7 @@ float DistSq(float ax, float ay, float bx, float by) { return (ax - bx) * (ax - 
 // others, and for the brute, whose counters make going for it early too dear.
 float CollectDistance(const Enemy& e) {
   const int kind = EnemyKindOf(e);
-  return kind == 5 || kind == 1 ? 500.0f : kind == 8 ? 700.0f : 0.0f;
+  return kind == 5 || kind == 1 || kind == 0 ? 500.0f : kind == 8 ? 700.0f : 0.0f;
 }
 
 // How much an enemy must be dealt with before the rest: 2 for a heal for everyone that
