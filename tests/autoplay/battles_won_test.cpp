@@ -21,7 +21,7 @@ constexpr int kFramesPerAttempt = 60 * 60 * 10;
 
 // Battles the pilot does not win yet with these loadouts. They stay in the run and are
 // reported as skipped, never passed; one that is won passes all the checks.
-constexpr int kKnownUnwon[] = {18, 19};
+constexpr int kKnownUnwon[] = {18};
 
 bool KnownUnwon(int battleNo) {
   for (int b : kKnownUnwon) {

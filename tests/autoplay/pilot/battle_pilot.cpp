@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/keys.h"
+#include "app/save.h"
 #include "battle/drop_mgr.h"
 #include "battle/scene_battle.h"
 #include "chara/player.h"
@@ -50,6 +51,10 @@ float KeepAwayDist(const Enemy& e) {
 
 float DistSq(float ax, float ay, float bx, float by) { return (ax - bx) * (ax - bx) + (ay - by) * (ay - by); }
 
+// A few collectors left to drain through a long wave take some thousands of magcells;
+// above this many the player can afford to let them start.
+constexpr int32_t kPlentyOfCells = 20000;
+
 // How far from the player a collector of this kind starts draining by itself; 0 for the
 // others, and for the brute, whose counters make going for it early too dear.
 float CollectDistance(const Enemy& e) {
@@ -64,6 +69,8 @@ int Urgency(const Enemy& e, const Player& p) {
   const int kind = EnemyKindOf(e);
   if (kind == 9 && e.state == Enemy9State::HealAll && e.stateTimer < 170) return 2;
   if (e.state == EnemyState::Collecting || (kind == 5 && e.state == Enemy5State::Kneel)) return 1;
+  // With cells to spare, what stands at hand matters more than what may drain later.
+  if (Progress.magcells >= kPlentyOfCells) return 0;
   const float start = CollectDistance(e) - 150.0f;
   const bool free = !e.wasHit || e.wasHitTimer > 450;
   if (start > 0.0f && free && DistSq(e.posX, e.posY, p.posX, p.posY) > start * start) return 1;
