@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "chara/basic_state.h"
+#include "tests/autoplay/pilot/floor_grid.h"
 #include "tests/autoplay/pilot/floor_moves.h"
 #include "world/area_mgr.h"
 
@@ -17,9 +18,6 @@ struct GridStep {
   int dv;
 };
 constexpr GridStep kGridSteps[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
-
-float WorldX(float u, float v) { return v - u; }
-float WorldY(float u, float v) { return (u + v) / 2.0f; }
 
 // Whether walking at (bx, by) the plain way, each step on the diagonal that heads most
 // directly there, stays on the floor. That walk is no straight line: it runs along one
@@ -41,24 +39,23 @@ bool StraightClear(float ax, float ay, float bx, float by) {
 void BattleRoute::ReadFloor(int battleNo) {
   mapBattle = battleNo;
   spreadGoal = -1;
+  grid = floor_grid::CoverArea(kCell);
+  const int columns = grid.columns;
+  const int rows = grid.rows;
   const auto width = static_cast<float>(AreaWidth);
   const auto height = static_cast<float>(AreaHeight);
-  uMin = -width / 2.0f;
-  vMin = 0.0f;
-  columns = static_cast<int>(std::ceil((height - uMin) / kCell)) + 1;
-  rows = static_cast<int>(std::ceil((height + width / 2.0f - vMin) / kCell)) + 1;
   floor.assign(static_cast<size_t>(columns) * rows, false);
   // A cell is floor when its centre and its corners are: a way planned through it then
   // keeps clear of the edges.
   for (int c = 0; c < columns * rows; ++c) {
-    const float u0 = uMin + static_cast<float>(c % columns) * kCell;
-    const float v0 = vMin + static_cast<float>(c / columns) * kCell;
+    const float u0 = grid.uMin + static_cast<float>(c % columns) * kCell;
+    const float v0 = grid.vMin + static_cast<float>(c / columns) * kCell;
     const float points[5][2] = {{u0 + kCell / 2, v0 + kCell / 2}, {u0, v0}, {u0 + kCell, v0}, {u0, v0 + kCell},
                                 {u0 + kCell, v0 + kCell}};
     bool ok = true;
     for (const auto& p : points) {
-      const float x = WorldX(p[0], p[1]);
-      const float y = WorldY(p[0], p[1]);
+      const float x = floor_grid::WorldX(p[0], p[1]);
+      const float y = floor_grid::WorldY(p[0], p[1]);
       ok = ok && x >= 0.0f && y >= 0.0f && x <= width && y <= height && !IsBlockedAt(static_cast<int>(x), static_cast<int>(y));
     }
     floor[c] = ok;
@@ -66,13 +63,17 @@ void BattleRoute::ReadFloor(int battleNo) {
 }
 
 int BattleRoute::CellOf(float x, float y) const {
-  const int cu = static_cast<int>(std::floor((y - x / 2.0f - uMin) / kCell));
-  const int cv = static_cast<int>(std::floor((y + x / 2.0f - vMin) / kCell));
+  const int columns = grid.columns;
+  const int rows = grid.rows;
+  const int cu = static_cast<int>(std::floor((y - x / 2.0f - grid.uMin) / kCell));
+  const int cv = static_cast<int>(std::floor((y + x / 2.0f - grid.vMin) / kCell));
   if (cu < 0 || cv < 0 || cu >= columns || cv >= rows) return -1;
   return cv * columns + cu;
 }
 
 int BattleRoute::NearestFloorCell(float x, float y) const {
+  const int columns = grid.columns;
+  const int rows = grid.rows;
   const int c = CellOf(x, y);
   if (c < 0) return -1;
   if (floor[c]) return c;
@@ -91,6 +92,8 @@ int BattleRoute::NearestFloorCell(float x, float y) const {
 }
 
 void BattleRoute::SpreadFrom(int goal) {
+  const int columns = grid.columns;
+  const int rows = grid.rows;
   // A goal that has moved a few cells keeps the old spread: the last stretch is walked
   // straight anyway, and a moving enemy would otherwise cost a new one every frame.
   if (spreadGoal >= 0 && std::abs(goal % columns - spreadGoal % columns) <= 3 &&
@@ -98,23 +101,10 @@ void BattleRoute::SpreadFrom(int goal) {
     return;
   }
   spreadGoal = goal;
-  distance.assign(floor.size(), kUnreached);
-  std::deque<int> open;
+  distance.assign(floor.size(), floor_grid::kUnreached);
+  std::deque<int> open{goal};
   distance[goal] = 0;
-  open.push_back(goal);
-  while (!open.empty()) {
-    const int c = open.front();
-    open.pop_front();
-    for (const GridStep& s : kGridSteps) {
-      const int cu = c % columns + s.du;
-      const int cv = c / columns + s.dv;
-      if (cu < 0 || cv < 0 || cu >= columns || cv >= rows) continue;
-      const int n = cv * columns + cu;
-      if (!floor[n] || distance[n] != kUnreached) continue;
-      distance[n] = distance[c] + 1;
-      open.push_back(n);
-    }
-  }
+  floor_grid::Spread(floor, columns, rows, open, distance);
 }
 
 int BattleRoute::DirectionToward(int battleNo, float fromX, float fromY, float toX, float toY) {
@@ -125,7 +115,9 @@ int BattleRoute::DirectionToward(int battleNo, float fromX, float fromY, float t
   const int from = NearestFloorCell(fromX, fromY);
   if (goal < 0 || from < 0) return straight;
   SpreadFrom(goal);
-  if (distance[from] == kUnreached) return straight;
+  if (distance[from] == floor_grid::kUnreached) return straight;
+  const int columns = grid.columns;
+  const int rows = grid.rows;
   int best = straight;
   int bestDistance = distance[from];
   for (int d = 0; d < 4; ++d) {
@@ -133,22 +125,10 @@ int BattleRoute::DirectionToward(int battleNo, float fromX, float fromY, float t
     const int cv = from / columns + kGridSteps[d].dv;
     if (cu < 0 || cv < 0 || cu >= columns || cv >= rows) continue;
     const int n = distance[cv * columns + cu];
-    if (n != kUnreached && n < bestDistance) {
+    if (n != floor_grid::kUnreached && n < bestDistance) {
       bestDistance = n;
       best = d;
     }
   }
   return best;
-}
-
-float BattleRoute::WalkDistance(int battleNo, float fromX, float fromY, float toX, float toY) {
-  if (StraightClear(fromX, fromY, toX, toY)) return std::hypot(toX - fromX, toY - fromY);
-  if (battleNo != mapBattle) ReadFloor(battleNo);
-  const int goal = NearestFloorCell(toX, toY);
-  const int from = NearestFloorCell(fromX, fromY);
-  if (goal < 0 || from < 0) return -1.0f;
-  SpreadFrom(goal);
-  if (distance[from] == kUnreached) return -1.0f;
-  // One cell step is kCell along a diagonal axis: about 1.1 kCell on the screen.
-  return static_cast<float>(distance[from]) * kCell * 1.12f;
 }

@@ -7,19 +7,16 @@
 
 #include <vector>
 
+#include "tests/autoplay/pilot/floor_grid.h"
+
 class BattleRoute {
  public:
   // The diagonal (0..3) to walk from (fromX, fromY) to reach (toX, toY): the straight one
   // while the straight line stays on the floor, else the first step of the shortest way.
   int DirectionToward(int battleNo, float fromX, float fromY, float toX, float toY);
 
-  // About how many pixels the shortest walk between two points covers, or -1 when the
-  // floor does not join them.
-  float WalkDistance(int battleNo, float fromX, float fromY, float toX, float toY);
-
  private:
   static constexpr float kCell = 16.0f;
-  static constexpr int kUnreached = -1;
 
   void ReadFloor(int battleNo);
   int CellOf(float x, float y) const;
@@ -29,10 +26,7 @@ class BattleRoute {
   int NearestFloorCell(float x, float y) const;
 
   int mapBattle = -1;
-  float uMin = 0.0f;
-  float vMin = 0.0f;
-  int columns = 0;
-  int rows = 0;
+  floor_grid::Layout grid{};
   std::vector<bool> floor;
   std::vector<int> distance;
   int spreadGoal = -1;

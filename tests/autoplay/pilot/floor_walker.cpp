@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "app/keys.h"
+#include "tests/autoplay/pilot/floor_grid.h"
 #include "world/area_mgr.h"
 
 namespace {
@@ -15,18 +16,19 @@ struct Step {
 // W goes up-left (v falls), D down-right (v rises), A down-left (u rises), R up-right (u falls).
 constexpr Step kSteps[4] = {{0, -1, Key::W}, {0, 1, Key::D}, {1, 0, Key::A}, {-1, 0, Key::R}};
 
-float WorldX(float u, float v) { return v - u; }
-float WorldY(float u, float v) { return (u + v) / 2.0f; }
+using floor_grid::WorldX;
+using floor_grid::WorldY;
 
 }  // namespace
 
 bool FloorWalker::Plan(const Goal& goal, float fromX, float fromY) {
+  const floor_grid::Layout layout = floor_grid::CoverArea(kCell);
+  uMin = layout.uMin;
+  vMin = layout.vMin;
+  columns = layout.columns;
+  rows = layout.rows;
   const auto width = static_cast<float>(AreaWidth);
   const auto height = static_cast<float>(AreaHeight);
-  uMin = -width / 2.0f;
-  vMin = 0.0f;
-  columns = static_cast<int>(std::ceil((height - uMin) / kCell)) + 1;
-  rows = static_cast<int>(std::ceil((height + width / 2.0f - vMin) / kCell)) + 1;
   const int cells = columns * rows;
 
   const AreaMgr& area = AreaMgr::Instance();
@@ -59,19 +61,7 @@ bool FloorWalker::Plan(const Goal& goal, float fromX, float fromY) {
       open.push_back(c);
     }
   }
-  while (!open.empty()) {
-    const int c = open.front();
-    open.pop_front();
-    for (const Step& s : kSteps) {
-      const int cu = c % columns + s.du;
-      const int cv = c / columns + s.dv;
-      if (cu < 0 || cv < 0 || cu >= columns || cv >= rows) continue;
-      const int n = cv * columns + cu;
-      if (!floor[n] || distance[n] != kUnreached) continue;
-      distance[n] = distance[c] + 1;
-      open.push_back(n);
-    }
-  }
+  floor_grid::Spread(floor, columns, rows, open, distance);
   return Arrived(fromX, fromY) || NextKey(fromX, fromY) >= 0;
 }
 

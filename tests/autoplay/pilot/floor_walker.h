@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "tests/autoplay/pilot/floor_grid.h"
+
 class FloorWalker {
  public:
   // Whether a world point lies in the place the walker is sent to.
@@ -28,7 +30,7 @@ class FloorWalker {
  private:
   static constexpr float kCell = 8.0f;
   static constexpr float kMargin = 6.0f;
-  static constexpr int kUnreached = -1;
+  static constexpr int kUnreached = floor_grid::kUnreached;
 
   int CellOf(float x, float y) const;
 
