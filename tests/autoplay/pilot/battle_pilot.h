@@ -1,9 +1,10 @@
 // A steering player for a battle: it reads what a person would see on the screen (where
 // everyone stands, which sides show a counter or a guard, what is winding up, what flies
-// at it) and answers with keys only. It walks at the nearest enemy, turns to face it on
-// a diagonal whose side does not counter, swings, dodges strikes it sees coming, picks
-// up what falls, uses its equipped skills when they pay, and gets through the help
-// screen and the game-over menu (RESTART) like anyone would.
+// at it) and answers with keys only. It walks round the floor's holes at the enemy it
+// chose (one that drains the magcells or heals the others first, else the nearest),
+// turns to face it on a diagonal whose side does not counter, swings, dodges strikes it
+// sees coming, picks up what falls, uses its equipped skills when they pay, and gets
+// through the help screen and the game-over menu (RESTART) like anyone would.
 #pragma once
 
 #include <cstdint>

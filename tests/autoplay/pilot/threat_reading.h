@@ -18,7 +18,7 @@ struct Threat {
   int framesLeft;  // frames until it can land; 0 = it can land now
   bool lingers;    // stays harmful for longer than a dodge lasts: walk out rather than dodge
   int beamDir = -1;  // a beam from (x, y) along this diagonal instead of an oval
-  int damage = 1000;  // what it takes from the player when it lands, as far as it shows
+  int damage = 1000;  // what it takes from the player when it lands; 1000 when that does not show
 
   // `widen` grows the oval, so that leaving it and coming back is not decided on its edge.
   bool Covers(float px, float py, float widen = 1.0f) const;
