@@ -15,6 +15,7 @@
 #include "tests/autoplay/pilot/enemy_kind.h"
 #include "tests/autoplay/pilot/attack_options.h"
 #include "tests/autoplay/pilot/floor_moves.h"
+#include "tests/autoplay/pilot/skill_use.h"
 #include "tests/autoplay/pilot/threat_reading.h"
 
 using floor_moves::kDirectionKey;
@@ -192,7 +193,15 @@ void BattlePilot::PlanFight(const Scene_Battle& battle, KeyPlan& keys) {
   const bool free = p.state == PlayerState::Idle || p.state == PlayerState::Walk;
   if (free) {
     floorThreats = ReadThreats(battle, p);
-    if (!TryDodge(p, keys)) TryAttackOrApproach(battle, p, keys);
+    const auto cast = ChoosePaidSkill(p, battle.Enemies(), floorThreats);
+    if (TryDodge(p, keys)) {
+      // Out of the way first.
+    } else if (cast) {
+      keys.Hold(kDirectionKey[cast->direction]);
+      keys.Tap(kSkillKeys[cast->slot]);
+    } else {
+      TryAttackOrApproach(battle, p, keys);
+    }
   }
   lastX = p.posX;
   lastY = p.posY;

@@ -1,0 +1,162 @@
+#include "tests/autoplay/pilot/skill_use.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "chara/attack_skills.h"
+#include "chara/player.h"
+#include "enemy/enemy.h"
+#include "enemy/enemy5.h"
+#include "enemy/enemy9.h"
+#include "tests/autoplay/pilot/attack_options.h"
+#include "tests/autoplay/pilot/enemy_kind.h"
+#include "tests/autoplay/pilot/floor_moves.h"
+
+namespace {
+
+// How a shot travels: it is aimed along the facing diagonal and meets what lies within
+// `halfHeight` (measured along y) of that line, from `nearest` to `range` across. The
+// arrow sweeps a wide circle through everyone on its way; the bullet is narrow and
+// stops at the first body it touches. Both margins sit well inside the real reach,
+// because the target walks on while the shot winds up.
+struct ShotShape {
+  int skill;
+  float halfHeight;
+  float nearest;
+  float range;
+  bool passesThrough;
+};
+constexpr std::array<ShotShape, 2> kShots = {{
+    {SkillId::Arrow, 30.0f, 20.0f, 900.0f, true},
+    {SkillId::Bullet, 14.0f, 50.0f, 600.0f, false},
+}};
+
+// Shots at enemies that are only fighting are fired only when this many more shots stay
+// in reserve for the ones that drain or heal, and only when the arrow meets a crowd.
+constexpr int kShotsKeptBack = 2;
+constexpr int kCrowdOnLine = 2;
+
+// The barrier: raised when HP is this low (in quarters of the maximum) and nothing lands
+// on the player or stands within reach during the 51 frames a hit would break it in.
+constexpr int kBarrierBelowQuarters = 2;
+constexpr int kBarrierCastFrames = 55;
+constexpr float kBarrierClearance = 170.0f;
+
+// The damage floor pays against a crowd standing on the player's spot.
+constexpr int kFloorCrowd = 3;
+constexpr float kFloorReachX = 110.0f;
+constexpr float kFloorReachY = 55.0f;
+
+bool Present(const Enemy& e) { return e.hp > 0 && e.state != EnemyState::Dying && e.posX < 9000.0f; }
+
+int CostOf(const Player& p, int id) { return SkillSpCost(id) / (p.cellUsePerk ? 2 : 1); }
+
+// Where `e` lies from the player along the shot line of facing d: how far ahead (across)
+// and how far off the line (along y); false when behind or out of range.
+bool OnLine(const Player& p, const Enemy& e, int d, const ShotShape& s, float* ahead) {
+  const auto& step = floor_moves::kStep[d];
+  const float dx = e.posX - p.posX;
+  const float dy = e.posY - p.posY;
+  *ahead = dx * step.x / 2.0f;
+  if (*ahead < s.nearest || *ahead > s.range) return false;
+  return std::fabs(dy - dx * step.y / step.x) <= s.halfHeight;
+}
+
+struct ShotPlan {
+  bool hitsUrgent = false;
+  int meets = 0;
+};
+
+// What a shot of shape s fired along d would meet. A counter side facing the shot spoils
+// it (it hurts the player instead); a bullet meets only the first body on the line.
+ShotPlan PlanShot(const Player& p, const std::vector<std::unique_ptr<Enemy>>& enemies, int d, const ShotShape& s) {
+  ShotPlan plan;
+  float firstAhead = s.range + 1.0f;
+  bool firstUrgent = false;
+  bool firstCounters = false;
+  for (const auto& e : enemies) {
+    float ahead = 0.0f;
+    if (!Present(*e) || !OnLine(p, *e, d, s, &ahead)) continue;
+    const bool counters = SideWorth(e->sideMark[floor_moves::Opposite(d)]) < 0;
+    if (s.passesThrough) {
+      if (counters) return {};
+      plan.hitsUrgent = plan.hitsUrgent || StoppedByAnyHit(*e);
+      ++plan.meets;
+    } else if (ahead < firstAhead) {
+      firstAhead = ahead;
+      firstUrgent = StoppedByAnyHit(*e);
+      firstCounters = counters;
+    }
+  }
+  if (!s.passesThrough && firstAhead <= s.range && !firstCounters) {
+    plan.hitsUrgent = firstUrgent;
+    plan.meets = 1;
+  }
+  return plan;
+}
+
+std::optional<SkillCast> ChooseShot(const Player& p, const std::vector<std::unique_ptr<Enemy>>& enemies) {
+  for (const ShotShape& s : kShots) {
+    for (int slot = 0; slot < 3; ++slot) {
+      if (p.skillSlots[slot] != s.skill) continue;
+      const int cost = CostOf(p, s.skill);
+      if (p.sp < cost) continue;
+      const bool spare = p.sp - cost >= kShotsKeptBack * cost;
+      for (int d = 0; d < 4; ++d) {
+        const ShotPlan plan = PlanShot(p, enemies, d, s);
+        if (plan.hitsUrgent || (spare && s.passesThrough && plan.meets >= kCrowdOnLine)) return SkillCast{slot, d};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+int SlotOf(const Player& p, int id) {
+  for (int slot = 0; slot < 3; ++slot) {
+    if (p.skillSlots[slot] == id && p.sp >= CostOf(p, id)) return slot;
+  }
+  return -1;
+}
+
+std::optional<SkillCast> ChooseBarrier(const Player& p, const std::vector<std::unique_ptr<Enemy>>& enemies,
+                                       const std::vector<Threat>& threats) {
+  const int slot = SlotOf(p, SkillId::Barrier);
+  if (slot < 0 || p.barrierActive || p.hp * 4 > p.maxHp * kBarrierBelowQuarters) return std::nullopt;
+  for (const Threat& t : threats) {
+    if (t.framesLeft <= kBarrierCastFrames && t.Covers(p.posX, p.posY, 1.2f)) return std::nullopt;
+  }
+  for (const auto& e : enemies) {
+    if (Present(*e) && std::hypot(e->posX - p.posX, e->posY - p.posY) < kBarrierClearance) return std::nullopt;
+  }
+  return SkillCast{slot, p.direction};
+}
+
+std::optional<SkillCast> ChooseFloor(const Player& p, const std::vector<std::unique_ptr<Enemy>>& enemies) {
+  const int slot = SlotOf(p, SkillId::DamageFloor);
+  if (slot < 0) return std::nullopt;
+  int crowd = 0;
+  for (const auto& e : enemies) {
+    if (!Present(*e)) continue;
+    const float nx = (e->posX - p.posX) / kFloorReachX;
+    const float ny = (e->posY - p.posY) / kFloorReachY;
+    if (nx * nx + ny * ny <= 1.0f) ++crowd;
+  }
+  if (crowd < kFloorCrowd) return std::nullopt;
+  return SkillCast{slot, p.direction};
+}
+
+}  // namespace
+
+bool StoppedByAnyHit(const Enemy& e) {
+  const int kind = EnemyKindOf(e);
+  return e.state == EnemyState::Collecting || (kind == 5 && e.state == Enemy5State::Kneel) ||
+         (kind == 9 && e.state == Enemy9State::HealAll);
+}
+
+std::optional<SkillCast> ChoosePaidSkill(const Player& p, const std::vector<std::unique_ptr<Enemy>>& enemies,
+                                         const std::vector<Threat>& threats) {
+  if (auto cast = ChooseBarrier(p, enemies, threats)) return cast;
+  if (auto cast = ChooseShot(p, enemies)) return cast;
+  return ChooseFloor(p, enemies);
+}
