@@ -199,6 +199,8 @@ void BattlePilot::PlanFight(const Scene_Battle& battle, KeyPlan& keys) {
     } else if (cast) {
       keys.Hold(kDirectionKey[cast->direction]);
       keys.Tap(kSkillKeys[cast->slot]);
+    } else if (const auto stand = FiringStand(p, battle.Enemies())) {
+      WalkToward(p, stand->x, stand->y, keys);
     } else {
       TryAttackOrApproach(battle, p, keys);
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "chara/attack_skills.h"
+#include "chara/basic_state.h"
 #include "chara/player.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy5.h"
@@ -35,7 +36,16 @@ constexpr std::array<ShotShape, 2> kShots = {{
 // Shots at enemies that are only fighting are fired only when this many more shots stay
 // in reserve for the ones that drain or heal, and only when the arrow meets a crowd.
 constexpr int kShotsKeptBack = 2;
+// Enemies nearer than this (across) are left to the swing.
+constexpr float kWalkRatherThanShoot = 250.0f;
 constexpr int kCrowdOnLine = 2;
+
+// Stands are looked for this far out
+// along each diagonal, in steps, and the walk to one must be open in that many samples.
+constexpr float kStandNearest = 150.0f;
+constexpr float kStandFarthest = 650.0f;
+constexpr float kStandStep = 50.0f;
+constexpr int kWalkSamples = 8;
 
 // The barrier: raised when HP is this low (in quarters of the maximum) and nothing lands
 // on the player or stands within reach during the 51 frames a hit would break it in.
@@ -105,11 +115,32 @@ std::optional<SkillCast> ChooseShot(const Player& p, const std::vector<std::uniq
       const bool spare = p.sp - cost >= kShotsKeptBack * cost;
       for (int d = 0; d < 4; ++d) {
         const ShotPlan plan = PlanShot(p, enemies, d, s);
-        if (plan.hitsUrgent || (spare && s.passesThrough && plan.meets >= kCrowdOnLine)) return SkillCast{slot, d};
+        const bool crowd = s.passesThrough && plan.meets >= kCrowdOnLine;
+        if (plan.hitsUrgent || (spare && crowd)) return SkillCast{slot, d};
       }
     }
   }
   return std::nullopt;
+}
+
+// The shot the player could fire now, or nullptr.
+const ShotShape* ReadyShot(const Player& p) {
+  for (const ShotShape& s : kShots) {
+    for (int id : p.skillSlots) {
+      if (id == s.skill && p.sp >= CostOf(p, id)) return &s;
+    }
+  }
+  return nullptr;
+}
+
+bool OpenWalk(const Player& p, float x, float y) {
+  for (int i = 1; i <= kWalkSamples; ++i) {
+    const float f = static_cast<float>(i) / kWalkSamples;
+    if (IsBlockedAt(static_cast<int>(p.posX + (x - p.posX) * f), static_cast<int>(p.posY + (y - p.posY) * f))) {
+      return false;
+    }
+  }
+  return true;
 }
 
 int SlotOf(const Player& p, int id) {
@@ -152,6 +183,32 @@ bool StoppedByAnyHit(const Enemy& e) {
   const int kind = EnemyKindOf(e);
   return e.state == EnemyState::Collecting || (kind == 5 && e.state == Enemy5State::Kneel) ||
          (kind == 9 && e.state == Enemy9State::HealAll);
+}
+
+std::optional<FloorPoint> FiringStand(const Player& p, const std::vector<std::unique_ptr<Enemy>>& enemies) {
+  const ShotShape* shot = ReadyShot(p);
+  if (shot == nullptr) return std::nullopt;
+  std::optional<FloorPoint> best;
+  float bestSq = 0.0f;
+  for (const auto& e : enemies) {
+    if (!Present(*e) || !StoppedByAnyHit(*e)) continue;
+    if (std::hypot(e->posX - p.posX, e->posY - p.posY) < kWalkRatherThanShoot) continue;
+    for (int d = 0; d < 4; ++d) {
+      // Standing out along d from the enemy, the shot flies back along the opposite
+      // facing and meets the side that faces d.
+      if (SideWorth(e->sideMark[d]) < 0) continue;
+      const auto& step = floor_moves::kStep[d];
+      for (float across = kStandNearest; across <= std::min(kStandFarthest, shot->range); across += kStandStep) {
+        const float x = e->posX + step.x / 2.0f * across;
+        const float y = e->posY + step.y / 2.0f * across;
+        const float sq = (x - p.posX) * (x - p.posX) + (y - p.posY) * (y - p.posY);
+        if ((best && sq >= bestSq) || !OpenWalk(p, x, y)) continue;
+        best = FloorPoint{x, y};
+        bestSq = sq;
+      }
+    }
+  }
+  return best;
 }
 
 std::optional<SkillCast> ChoosePaidSkill(const Player& p, const std::vector<std::unique_ptr<Enemy>>& enemies,

@@ -23,6 +23,16 @@ struct SkillCast {
 std::optional<SkillCast> ChoosePaidSkill(const Player& p, const std::vector<std::unique_ptr<Enemy>>& enemies,
                                          const std::vector<Threat>& threats);
 
+// Where to walk to shoot at an enemy that drains or heals when a swing would come too
+// late: the nearest open floor on one of its diagonals, from where a shot ready in a
+// slot flies into a side that does not counter. Nothing when no shot is ready or no such
+// enemy stands far off.
+struct FloorPoint {
+  float x;
+  float y;
+};
+std::optional<FloorPoint> FiringStand(const Player& p, const std::vector<std::unique_ptr<Enemy>>& enemies);
+
 // An enemy whose next moments cost the player more than its own attacks do and whom any
 // hit stops: one draining magcells (or kneeling to), or chanting a heal for everyone.
 bool StoppedByAnyHit(const Enemy& e);
