@@ -36,12 +36,12 @@ constexpr std::array<ShotShape, 2> kShots = {{
 // Shots at enemies that are only fighting are fired only when this many more shots stay
 // in reserve for the ones that drain or heal, and only when the arrow meets a crowd.
 constexpr int kShotsKeptBack = 2;
-// Enemies nearer than this (across) are left to the swing.
-constexpr float kWalkRatherThanShoot = 250.0f;
 constexpr int kCrowdOnLine = 2;
 
-// Stands are looked for this far out
-// along each diagonal, in steps, and the walk to one must be open in that many samples.
+// A collector or healer nearer than this is left to the swing. Farther off, the player
+// walks to a stand on one of its diagonals, looked for this far out in steps, to which
+// the walk is open in every sample.
+constexpr float kWalkRatherThanShoot = 250.0f;
 constexpr float kStandNearest = 150.0f;
 constexpr float kStandFarthest = 650.0f;
 constexpr float kStandStep = 50.0f;
