@@ -143,4 +143,16 @@ TEST(SkillUseTest, TheBarrierRisesOnlyWhenLowAndNothingCanBreakItsCasting) {
   EXPECT_FALSE(ChoosePaidSkill(up, {}, {}).has_value());
 }
 
+TEST(SkillUseTest, TheDamageFloorGoesDownOnlyUnderACrowd) {
+  constexpr std::array<int, 3> kFloorIn0 = {SkillId::DamageFloor, SkillId::ShadowR, SkillId::ShadowL};
+  const Player p = At(kFloorIn0, 100, false);
+  const std::vector<Foe> three = {{false, 60, 10}, {false, -70, 20}, {false, 10, -40}};
+  const std::vector<Foe> twoAndOneAway = {{false, 60, 10}, {false, -70, 20}, {false, 10, -90}};
+  const auto cast = ChoosePaidSkill(p, Place(three), {});
+  ASSERT_TRUE(cast.has_value());
+  EXPECT_EQ(cast->slot, 0);
+  EXPECT_FALSE(ChoosePaidSkill(p, Place(twoAndOneAway), {}).has_value());
+  EXPECT_FALSE(ChoosePaidSkill(At(kFloorIn0, 19, false), Place(three), {}).has_value());
+}
+
 }  // namespace

@@ -38,9 +38,9 @@ constexpr std::array<ShotShape, 2> kShots = {{
 constexpr int kShotsKeptBack = 2;
 constexpr int kCrowdOnLine = 2;
 
-// A collector or healer nearer than this is left to the swing. Farther off, the player
-// walks to a stand on one of its diagonals, looked for this far out in steps, to which
-// the walk is open in every sample.
+// The player walks on to swing at a collector or healer nearer than this. Farther off,
+// it walks to a stand on one of its diagonals instead, looked for this far out in steps,
+// to which the walk is open in every sample.
 constexpr float kWalkRatherThanShoot = 250.0f;
 constexpr float kStandNearest = 150.0f;
 constexpr float kStandFarthest = 650.0f;
