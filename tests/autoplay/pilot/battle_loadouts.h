@@ -34,7 +34,9 @@
 // 20: 56051/2 against 51032/1. SP stays at level 1 (five arrows) while money is short
 // (level 2 made 11 slower: 10595 frames), goes to 4 (twenty arrows) from 12, where level
 // 3 was slower (13: 16511 frames, 14: 23887), and to 5 from 18, the longest battles. ATTACK
-// never gives way to them.
+// never gives way to them. Another seed does not bear all of this out: with seed 2 the
+// three shadows won 10 and 16 without a restart (the arrow needed 3 and 1) and won 15 and
+// 17, which the arrow lost. The battle test plays seed 1.
 #pragma once
 
 #include <array>
