@@ -2,6 +2,7 @@
 // progress a player could have bought by that mission, with a few restarts at most.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -20,8 +21,8 @@ constexpr int kMaxRestarts = 3;
 constexpr int kFramesPerAttempt = 60 * 60 * 10;
 
 // Battles the pilot does not win yet with these loadouts. They stay in the run and are
-// reported as skipped, never passed; one that is won passes all the checks.
-constexpr int kKnownUnwon[] = {18};
+// reported as skipped, never passed; one that is won passes all the checks. None today.
+constexpr std::array<int, 0> kKnownUnwon = {};
 
 bool KnownUnwon(int battleNo) {
   for (int b : kKnownUnwon) {
@@ -86,6 +87,7 @@ TEST(BattleLoadoutsTest, EachMissionOnlyBuysWhatItsEarlierRewardsPaidFor) {
     for (int32_t id : l.skills) EXPECT_LT(id, offer.skills) << "skill " << id;
     for (int32_t id : l.perks) EXPECT_LT(id, offer.perks) << "perk " << id;
     for (int32_t id : l.extraOwnedPerks) EXPECT_LT(id, offer.perks) << "perk " << id;
+    for (int32_t id : l.extraOwnedSkills) EXPECT_LT(id, offer.skills) << "skill " << id;
     if (m == 1) continue;
     // Nothing bought is ever lost: levels never drop and every perk stays owned.
     const BattleLoadout& before = kBattleLoadouts[m - 2];
@@ -96,6 +98,12 @@ TEST(BattleLoadoutsTest, EachMissionOnlyBuysWhatItsEarlierRewardsPaidFor) {
     for (int32_t id : before.perks) EXPECT_TRUE(id == 0 || owned.count(id) == 1) << "perk " << id << " was lost";
     for (int32_t id : before.extraOwnedPerks) {
       EXPECT_TRUE(id == 0 || owned.count(id) == 1) << "perk " << id << " was lost";
+    }
+    std::set<int32_t> ownedSkills(l.skills.begin(), l.skills.end());
+    ownedSkills.insert(l.extraOwnedSkills.begin(), l.extraOwnedSkills.end());
+    for (int32_t id : before.skills) EXPECT_TRUE(id == 0 || ownedSkills.count(id) == 1) << "skill " << id << " was lost";
+    for (int32_t id : before.extraOwnedSkills) {
+      EXPECT_TRUE(id == 0 || ownedSkills.count(id) == 1) << "skill " << id << " was lost";
     }
   }
 }

@@ -41,17 +41,6 @@ bool ShadowLands(const Player& p, const Enemy& e, const ShadowShape& s, int d, i
   return dx * dx + dy * dy <= 40.0f * 40.0f && DiagonalRuleHolds(*strikeDir, dx, dy);
 }
 
-// Shots travel along the facing diagonal; anything within `halfWidth` of that line
-// ahead of the player and within `range` is met.
-bool OnFiringLine(const Player& p, const Enemy& e, int d, float halfWidth, float range) {
-  const auto& s = floor_moves::kStep[d];
-  const float dx = e.posX - p.posX;
-  const float dy = e.posY - p.posY;
-  const float along = dx * s.x;  // positive ahead
-  if (along <= 0.0f || std::fabs(dx) > range) return false;
-  return std::fabs(dy - dx * s.y / s.x) <= halfWidth;
-}
-
 }  // namespace
 
 int SideWorth(int sideMark) {
@@ -80,22 +69,15 @@ std::vector<AttackOption> OptionsFromHere(const Player& p, const Enemy& e) {
   }
   for (int slot = 0; slot < 3; ++slot) {
     const int id = p.skillSlots[slot];
-    const int cost = SkillSpCost(id) / (p.cellUsePerk ? 2 : 1);
-    if (id <= SkillId::None || p.sp < cost) continue;
-    const int power = SkillPower(id) < 0 ? p.attackPower : p.skillPower[slot];
-    const int damage = static_cast<int>(static_cast<float>(power) * p.attackMul);
+    // Skills that cost SP are weighed by the skill use, which keeps the SP for the
+    // enemies only a shot from afar can stop in time.
+    if (id <= SkillId::None || SkillSpCost(id) != 0) continue;
     for (int d = 0; d < 4; ++d) {
       for (const ShadowShape& s : kShadows) {
         int strikeDir = 0;
         if (s.skill == id && ShadowLands(p, e, s, d, &strikeDir)) {
-          options.push_back({slot, d, WorthFacing(e, strikeDir), damage});
+          options.push_back({slot, d, WorthFacing(e, strikeDir), swingDamage});
         }
-      }
-      if (id == SkillId::Arrow && OnFiringLine(p, e, d, 30.0f, 700.0f)) {
-        options.push_back({slot, d, WorthFacing(e, d), damage});
-      }
-      if (id == SkillId::Bullet && OnFiringLine(p, e, d, 14.0f, 500.0f)) {
-        options.push_back({slot, d, WorthFacing(e, d), damage});
       }
     }
   }

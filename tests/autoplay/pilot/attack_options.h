@@ -19,8 +19,8 @@ struct AttackOption {
   int damage;     // before guards and breaks
 };
 
-// Options that land on `target` if started this frame, best first. Skills are offered
-// only when the SP covers them.
+// Options that land on `target` if started this frame, best first: the swing and the
+// free skills.
 std::vector<AttackOption> OptionsFromHere(const Player& p, const Enemy& target);
 
 // Where to stand to swing at `target` facing `d`: a short step back from it along d.

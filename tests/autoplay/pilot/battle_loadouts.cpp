@@ -6,10 +6,13 @@
 namespace {
 
 constexpr std::array<int32_t, 3> kShadows = {SkillId::ShadowB, SkillId::ShadowR, SkillId::ShadowL};
+// From mission 10 the arrow takes the middle slot from シャドウＲ, which stays owned.
+constexpr std::array<int32_t, 3> kArrowR = {SkillId::ShadowB, SkillId::Arrow, SkillId::ShadowL};
 
 }  // namespace
 
-// Levels HP, SP, ATTACK, SPEED; equipped skills; equipped perks; perks owned but not worn.
+// Levels HP, SP, ATTACK, SPEED; equipped skills; equipped perks; perks and skills owned
+// but not worn.
 const std::array<BattleLoadout, 20> kBattleLoadouts = {{
     /* 1 */ {{1, 1, 2, 1}, kShadows, {PerkId::DropUpHp, 0, 0}, {}},
     /* 2 */ {{2, 1, 2, 1}, kShadows, {PerkId::DropUpHp, 0, 0}, {}},
@@ -21,28 +24,32 @@ const std::array<BattleLoadout, 20> kBattleLoadouts = {{
     /* 8 */ {{5, 1, 5, 2}, kShadows, {PerkId::AtkUp, PerkId::HpUp, PerkId::QuarterRecover}, {PerkId::DropUpHp}},
     /* 9 */ {{5, 1, 6, 2}, kShadows, {PerkId::AtkUp, PerkId::CellGuard, PerkId::QuarterRecover},
              {PerkId::HpUp, PerkId::DropUpHp}},
-    /* 10 */ {{6, 1, 6, 2}, kShadows, {PerkId::AtkUp, PerkId::CellGuard, PerkId::QuarterRecover},
-              {PerkId::HpUp, PerkId::DropUpHp}},
-    /* 11 */ {{6, 1, 7, 2}, kShadows, {PerkId::AtkUp, PerkId::CellGuard, PerkId::QuarterRecover},
-              {PerkId::HpUp, PerkId::DropUpHp}},
-    /* 12 */ {{7, 1, 7, 2}, kShadows, {PerkId::AtkUp, PerkId::CellGuard, PerkId::QuarterRecover},
-              {PerkId::HpUp, PerkId::DropUpHp}},
-    /* 13 */ {{7, 1, 8, 2}, kShadows, {PerkId::AtkUp, PerkId::CellGuard, PerkId::QuarterRecover},
-              {PerkId::HpUp, PerkId::DropUpHp}},
-    /* 14 */ {{8, 1, 8, 3}, kShadows, {PerkId::AtkUp, PerkId::ForceThrough, PerkId::CellGuard},
-              {PerkId::HpUp, PerkId::DropUpHp, PerkId::QuarterRecover}},
-    /* 15 */ {{9, 1, 9, 3}, kShadows, {PerkId::AtkUp, PerkId::ForceThrough, PerkId::LastStand},
-              {PerkId::HpUp, PerkId::DropUpHp, PerkId::QuarterRecover, PerkId::CellGuard}},
-    /* 16 */ {{10, 1, 9, 4}, kShadows, {PerkId::AtkUp, PerkId::ForceThrough, PerkId::LastStand},
-              {PerkId::HpUp, PerkId::DropUpHp, PerkId::QuarterRecover, PerkId::CellGuard}},
-    /* 17 */ {{10, 1, 10, 5}, kShadows, {PerkId::AtkUp2, PerkId::ForceThrough, PerkId::CellGuard},
-              {PerkId::AtkUp, PerkId::HpUp, PerkId::DropUpHp, PerkId::QuarterRecover, PerkId::LastStand}},
-    /* 18 */ {{10, 1, 10, 7}, kShadows, {PerkId::AtkUp2, PerkId::ForceThrough, PerkId::LastStand},
-              {PerkId::AtkUp, PerkId::HpUp, PerkId::DropUpHp, PerkId::QuarterRecover, PerkId::CellGuard}},
-    /* 19 */ {{10, 1, 10, 9}, kShadows, {PerkId::AtkUp2, PerkId::ForceThrough, PerkId::LastStand},
-              {PerkId::AtkUp, PerkId::HpUp, PerkId::DropUpHp, PerkId::QuarterRecover, PerkId::CellGuard}},
-    /* 20 */ {{10, 1, 10, 10}, kShadows, {PerkId::AtkUp2, PerkId::ForceThrough, PerkId::LastStand},
-              {PerkId::AtkUp, PerkId::HpUp, PerkId::DropUpHp, PerkId::QuarterRecover, PerkId::CellGuard}},
+    /* 10 */ {{6, 1, 6, 2}, kArrowR, {PerkId::AtkUp, PerkId::CellGuard, PerkId::QuarterRecover},
+              {PerkId::HpUp, PerkId::DropUpHp}, {SkillId::ShadowR}},
+    /* 11 */ {{6, 1, 7, 2}, kArrowR, {PerkId::AtkUp, PerkId::CellGuard, PerkId::QuarterRecover},
+              {PerkId::HpUp, PerkId::DropUpHp}, {SkillId::ShadowR}},
+    /* 12 */ {{7, 4, 7, 2}, kArrowR, {PerkId::AtkUp, PerkId::CellGuard, PerkId::QuarterRecover},
+              {PerkId::HpUp, PerkId::DropUpHp}, {SkillId::ShadowR}},
+    /* 13 */ {{7, 4, 8, 2}, kArrowR, {PerkId::AtkUp, PerkId::CellGuard, PerkId::QuarterRecover},
+              {PerkId::HpUp, PerkId::DropUpHp}, {SkillId::ShadowR}},
+    /* 14 */ {{8, 4, 8, 3}, kArrowR, {PerkId::AtkUp, PerkId::ForceThrough, PerkId::CellGuard},
+              {PerkId::HpUp, PerkId::DropUpHp, PerkId::QuarterRecover}, {SkillId::ShadowR}},
+    /* 15 */ {{9, 4, 9, 3}, kArrowR, {PerkId::AtkUp, PerkId::ForceThrough, PerkId::LastStand},
+              {PerkId::HpUp, PerkId::DropUpHp, PerkId::QuarterRecover, PerkId::CellGuard}, {SkillId::ShadowR}},
+    /* 16 */ {{10, 4, 9, 4}, kArrowR, {PerkId::AtkUp, PerkId::ForceThrough, PerkId::LastStand},
+              {PerkId::HpUp, PerkId::DropUpHp, PerkId::QuarterRecover, PerkId::CellGuard}, {SkillId::ShadowR}},
+    /* 17 */ {{10, 4, 10, 5}, kArrowR, {PerkId::AtkUp2, PerkId::ForceThrough, PerkId::CellGuard},
+              {PerkId::AtkUp, PerkId::HpUp, PerkId::DropUpHp, PerkId::QuarterRecover, PerkId::LastStand},
+              {SkillId::ShadowR}},
+    /* 18 */ {{10, 5, 10, 7}, kArrowR, {PerkId::AtkUp2, PerkId::ForceThrough, PerkId::LastStand},
+              {PerkId::AtkUp, PerkId::HpUp, PerkId::DropUpHp, PerkId::QuarterRecover, PerkId::CellGuard},
+              {SkillId::ShadowR}},
+    /* 19 */ {{10, 5, 10, 9}, kArrowR, {PerkId::AtkUp2, PerkId::ForceThrough, PerkId::LastStand},
+              {PerkId::AtkUp, PerkId::HpUp, PerkId::DropUpHp, PerkId::QuarterRecover, PerkId::CellGuard},
+              {SkillId::ShadowR}},
+    /* 20 */ {{10, 5, 10, 10}, kArrowR, {PerkId::AtkUp2, PerkId::ForceThrough, PerkId::LastStand},
+              {PerkId::AtkUp, PerkId::HpUp, PerkId::DropUpHp, PerkId::QuarterRecover, PerkId::CellGuard},
+              {SkillId::ShadowR}},
 }};
 
 int32_t MagcellBudget(int mission) {
@@ -64,6 +71,9 @@ int32_t LoadoutCost(const BattleLoadout& loadout) {
   }
   for (int32_t id : loadout.extraOwnedPerks) {
     if (id > 0) cost += upgrade::kPerkMenu[id].price;
+  }
+  for (int32_t id : loadout.extraOwnedSkills) {
+    if (id > 0) cost += upgrade::kSkillMenu[id].price;
   }
   return cost;
 }

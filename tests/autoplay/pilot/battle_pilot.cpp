@@ -17,6 +17,7 @@
 #include "tests/autoplay/pilot/enemy_kind.h"
 #include "tests/autoplay/pilot/attack_options.h"
 #include "tests/autoplay/pilot/floor_moves.h"
+#include "tests/autoplay/pilot/skill_use.h"
 #include "tests/autoplay/pilot/threat_reading.h"
 
 using floor_moves::kDirectionKey;
@@ -212,7 +213,17 @@ void BattlePilot::PlanFight(const Scene_Battle& battle, KeyPlan& keys) {
     if (casters >= 4 || barrages >= 2) {
       std::erase_if(floorThreats, [&p](const Threat& t) { return t.damage <= 20 && p.hp > 2 * t.damage; });
     }
-    if (!TryDodge(p, keys)) TryAttackOrApproach(battle, p, keys);
+    const auto cast = ChoosePaidSkill(p, battle.Enemies(), floorThreats);
+    if (TryDodge(p, keys)) {
+      // Out of the way first.
+    } else if (cast) {
+      keys.Hold(kDirectionKey[cast->direction]);
+      keys.Tap(kSkillKeys[cast->slot]);
+    } else if (const auto stand = FiringStand(p, battle.Enemies())) {
+      WalkToward(p, stand->x, stand->y, keys);
+    } else {
+      TryAttackOrApproach(battle, p, keys);
+    }
   }
   lastX = p.posX;
   lastY = p.posY;

@@ -16,6 +16,7 @@ void SetUpProgress(int battleNo, const BattleLoadout& loadout) {
     Progress.ownedPerks[loadout.perks[i]] = 1;
   }
   for (int32_t id : loadout.extraOwnedPerks) Progress.ownedPerks[id] = 1;
+  for (int32_t id : loadout.extraOwnedSkills) Progress.ownedSkills[id] = 1;
   Progress.magcells = MagcellBudget(battleNo) - LoadoutCost(loadout);
   RecomputeBaseStats();
   ProgressBackup = Progress;
