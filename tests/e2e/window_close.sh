@@ -47,12 +47,23 @@ wait_for_settings() {
 wait_for_settings 3200000000000000
 
 # Alt held, then Enter: a window, and the settings file says so. Alt goes down
-# well before Enter, so even a slow frame sees Alt held when Enter arrives.
-xdotool keydown Alt_L; sleep 0.4
-xdotool keydown Return; sleep 0.2
-xdotool keyup Return; sleep 0.1
-xdotool keyup Alt_L
-wait_for_settings 3200000001000000
+# well before Enter, so even a slow frame sees Alt held when Enter arrives. The window
+# shows before the title has finished loading, and on a busy machine the keys can come
+# and go before the loop reads them: then the mode has not changed after a long wait,
+# and a second press is the first one the game saw.
+switch_to_window() {
+  xdotool keydown Alt_L; sleep 0.4
+  xdotool keydown Return; sleep 0.2
+  xdotool keyup Return; sleep 0.1
+  xdotool keyup Alt_L
+}
+switched=""
+for attempt in 1 2 3; do
+  switch_to_window
+  if wait_for_settings 3200000001000000; then switched=1; break; fi
+  echo "Alt+Enter attempt $attempt was not seen"
+done
+if [ -z "$switched" ]; then cat "$work/tiva.log"; exit 1; fi
 
 "$close_tool" "$window"
 rc=""

@@ -9,6 +9,8 @@
 // so a run is repeatable. Modes:
 //
 //   battles [FIRST [LAST]]   battle_NN.png: each battle at its busiest moment
+//   wins [FIRST [LAST]]      battle_NN_won.png: each battle played to its clear
+//   story                    story_NN_<point>.png: each point of the story
 //
 // Exit status: 0 when every picture was written, 1 when one was not, 2 for bad arguments.
 #include <unistd.h>
@@ -30,6 +32,7 @@ struct Mode {
 
 constexpr Mode kModes[] = {
     {"battles", RunBattleShots},
+    {"wins", RunWinShots},
     {"story", RunStoryShots},
 };
 
