@@ -217,9 +217,11 @@ void BattlePilot::PlanFight(const Scene_Battle& battle, KeyPlan& keys) {
     if (TryDodge(p, keys)) {
       // Out of the way first.
     } else if (cast) {
+      intent = "paid skill";
       keys.Hold(kDirectionKey[cast->direction]);
       keys.Tap(kSkillKeys[cast->slot]);
     } else if (const auto stand = FiringStand(p, battle.Enemies())) {
+      intent = "firing stand";
       WalkToward(p, stand->x, stand->y, keys);
     } else {
       TryAttackOrApproach(battle, p, keys);
