@@ -1,12 +1,11 @@
 // Pictures: loading, cutting into cells, blend modes, tint and every kind of draw.
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "app/platform.h"
 #include "platform/common/asset_files.h"
 #include "platform/sdl/pixel_blend.h"
+#include "platform/sdl/png_files.h"
 #include "platform/sdl/sdl_state.h"
 
 namespace sdl_backend {
@@ -24,31 +23,7 @@ namespace {
 SDL_Surface* LoadSurface(const std::string& path) {
   auto bytes = asset_files::Read(path);
   if (!bytes || bytes->empty()) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-  if (rw == nullptr) return nullptr;
-  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-  if (loaded == nullptr) return nullptr;
-  if (loaded->format->format == SDL_PIXELFORMAT_ARGB8888) return loaded;
-  SDL_Surface* argb = nullptr;
-  if (loaded->format->format == SDL_PIXELFORMAT_ABGR8888) {
-    // PNGs with alpha arrive in this order; swapping red and blue here takes a fraction
-    // of the time SDL's general conversion does, which shows in the title's start-up.
-    argb = SDL_CreateRGBSurfaceWithFormat(0, loaded->w, loaded->h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (argb != nullptr) {
-      for (int y = 0; y < loaded->h; ++y) {
-        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(loaded->pixels) + y * loaded->pitch);
-        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < loaded->w; ++x) {
-          const Uint32 p = from[x];
-          to[x] = (p & 0xFF00FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu);
-        }
-      }
-    }
-  } else {
-    argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  }
-  SDL_FreeSurface(loaded);
-  return argb;
+  return DecodePng(bytes->data(), bytes->size());
 }
 
 enum TileClass : uint8_t { kEmpty = 0, kPartial = 1, kOpaque = 2 };

@@ -1,6 +1,5 @@
 // Window, renderer, messages, keyboard, clock, random numbers and the desktop
 // stand-ins (font registration, message box, sleep).
-#include <SDL_image.h>
 #include <sched.h>
 #include <sys/prctl.h>
 #include <time.h>
@@ -18,7 +17,9 @@
 #include "app/platform.h"
 #include "platform/common/asset_files.h"
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/mixer_library.h"
 #include "platform/sdl/pads.h"
+#include "platform/sdl/png_files.h"
 #include "platform/sdl/quit_signals.h"
 #include "platform/sdl/sdl_state.h"
 
@@ -308,12 +309,7 @@ bool SaveBackBufferPng(const std::string& path) {
   int w = 0, h = 0;
   std::vector<uint32_t> pixels = ReadBackBuffer(&w, &h);
   if (pixels.empty()) return false;
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (surface == nullptr) return false;
-  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  SDL_FreeSurface(surface);
-  return ok;
+  return WritePng(path, pixels.data(), w, h);
 }
 
 void SaveScreenshot() {
@@ -426,6 +422,7 @@ int Sys_Init() {
   State& s = S();
   if (s.initialised) return 0;
   s.options = s.pendingOptions;
+  StartLoadingMixer();
   if (s.options.offscreen && std::getenv("SDL_VIDEODRIVER") == nullptr) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   }
@@ -446,7 +443,6 @@ int Sys_Init() {
     SDL_Quit();
     return -1;
   }
-  IMG_Init(IMG_INIT_PNG);
   if (TTF_WasInit() == 0) TTF_Init();
   StartPads();
 
@@ -530,7 +526,6 @@ int Sys_End() {
   s.window = nullptr;
   StopPads();
   TTF_Quit();
-  IMG_Quit();
   SDL_Quit();
   std::memset(s.scriptedDown, 0, sizeof s.scriptedDown);
   s.initialised = false;
