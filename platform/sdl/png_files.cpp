@@ -84,6 +84,24 @@ SDL_Surface* DecodePng(const uint8_t* bytes, size_t size) {
   return surface;
 }
 
+bool PngSize(const uint8_t* bytes, size_t size, int* width, int* height) {
+  // Signature, then the first chunk: its length, "IHDR", width and height (big-endian).
+  constexpr size_t kHeaderEnd = 8 + 4 + 4 + 8;
+  if (bytes == nullptr || size < kHeaderEnd || png_sig_cmp(bytes, 0, 8) != 0) return false;
+  if (std::memcmp(bytes + 12, "IHDR", 4) != 0) return false;
+  auto big = [bytes](size_t at) {
+    return static_cast<uint32_t>(bytes[at]) << 24 | static_cast<uint32_t>(bytes[at + 1]) << 16 |
+           static_cast<uint32_t>(bytes[at + 2]) << 8 | bytes[at + 3];
+  };
+  const uint32_t w = big(16), h = big(20);
+  // The largest PNG allows, and what libpng itself accepts by default.
+  constexpr uint32_t kLargest = 1000000;
+  if (w == 0 || h == 0 || w > kLargest || h > kLargest) return false;
+  *width = static_cast<int>(w);
+  *height = static_cast<int>(h);
+  return true;
+}
+
 bool WritePng(const std::string& path, const uint32_t* pixels, int width, int height) {
   if (pixels == nullptr || width <= 0 || height <= 0) return false;
   png_image image;

@@ -16,6 +16,10 @@ namespace sdl_backend {
 // 16-bit samples (cut to their high byte) all come out as the same 8-bit ARGB.
 SDL_Surface* DecodePng(const uint8_t* bytes, size_t size);
 
+// The size its header gives, without decoding; false when the bytes do not start
+// as a PNG does.
+bool PngSize(const uint8_t* bytes, size_t size, int* width, int* height);
+
 // Writes width x height ARGB8888 pixels, alpha included, as an 8-bit RGBA PNG.
 bool WritePng(const std::string& path, const uint32_t* pixels, int width, int height);
 

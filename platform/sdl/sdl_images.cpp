@@ -4,6 +4,7 @@
 
 #include "app/platform.h"
 #include "platform/common/asset_files.h"
+#include "platform/sdl/decode_pool.h"
 #include "platform/sdl/pixel_blend.h"
 #include "platform/sdl/png_files.h"
 #include "platform/sdl/sdl_state.h"
@@ -11,6 +12,7 @@
 namespace sdl_backend {
 
 Sheet::~Sheet() {
+  if (decoding) decoding->Wait();
   if (pixels != nullptr) SDL_FreeSurface(pixels);
   // Sys_End destroys the renderer, and with it every texture, after the handles.
   if (S().renderer == nullptr) return;
@@ -151,8 +153,44 @@ SDL_Texture* MakeOpaqueTexture(SDL_Surface* argb) {
   return texture;
 }
 
+// With the backend's own screen a picture needs no renderer, so a pool thread decodes
+// it while the game goes on loading; the header, read here, settles whether it is a
+// PNG and its size. A file that turns out damaged beyond its header draws nothing.
+std::shared_ptr<Sheet> LoadSheetInBackground(const char* path) {
+  auto bytes = asset_files::Read(path);
+  int width = 0, height = 0;
+  if (!bytes || !PngSize(bytes->data(), bytes->size(), &width, &height)) return nullptr;
+  auto sheet = std::make_shared<Sheet>();
+  sheet->path = path;
+  sheet->width = width;
+  sheet->height = height;
+  auto pending = std::make_shared<Pending>();
+  sheet->decoding = pending;
+  // The sheet waits for this job before it goes, so the plain pointer stays good.
+  Decoders().Post([into = sheet.get(), encoded = std::move(*bytes), pending] {
+    SDL_Surface* surface = DecodePng(encoded.data(), encoded.size());
+    if (surface != nullptr && surface->w == into->width && surface->h == into->height) {
+      Analyse(surface, *into);
+      BuildRowRuns(surface, *into);
+      into->pixels = surface;
+    } else if (surface != nullptr) {
+      SDL_FreeSurface(surface);
+    }
+    pending->Finish();
+  });
+  return sheet;
+}
+
+// Waits for a picture still being decoded.
+void Settle(Sheet& sheet) {
+  if (!sheet.decoding) return;
+  sheet.decoding->Wait();
+  sheet.decoding.reset();
+}
+
 std::shared_ptr<Sheet> LoadSheet(const char* path) {
   if (S().renderer == nullptr || path == nullptr) return nullptr;
+  if (S().screen != nullptr) return LoadSheetInBackground(path);
   SDL_Surface* surface = LoadSurface(path);
   if (surface == nullptr) return nullptr;
   auto sheet = std::make_shared<Sheet>();
@@ -160,11 +198,6 @@ std::shared_ptr<Sheet> LoadSheet(const char* path) {
   sheet->width = surface->w;
   sheet->height = surface->h;
   Analyse(surface, *sheet);
-  if (S().screen != nullptr) {
-    BuildRowRuns(surface, *sheet);
-    sheet->pixels = surface;
-    return sheet;
-  }
   if (sheet->fullyOpaque) {
     sheet->opaque = MakeOpaqueTexture(surface);
   } else {
@@ -291,6 +324,8 @@ int DrawOwn(const std::shared_ptr<Sheet>& sheet, const SDL_Rect& src, float fx, 
 int DrawRect(Image* image, int transparent, const SDL_Rect& src, SDL_FRect dst, double degrees, bool mirror) {
   if (image == nullptr || S().renderer == nullptr) return -1;
   Sheet& sheet = *image->sheet;
+  Settle(sheet);
+  if (S().screen != nullptr && sheet.pixels == nullptr) return -1;  // it would not decode
   const bool ownAlpha = transparent != 0 && !sheet.fullyOpaque;
   const bool unscaled = degrees == 0.0 && dst.w == float(src.w) && dst.h == float(src.h);
   if (unscaled && S().screen != nullptr && sheet.pixels != nullptr) {

@@ -19,6 +19,7 @@
 #include "platform/common/handle_table.h"
 #include "platform/common/precise_wait.h"
 #include "platform/sdl/band_workers.h"
+#include "platform/sdl/decode_pool.h"
 #include "platform/sdl/own_draws.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -67,6 +68,9 @@ struct Sheet {
   // Kept with pixels only: row y's runs are rowRuns[rowStart[y]] up to rowRuns[rowStart[y + 1]].
   std::vector<RowRun> rowRuns;
   std::vector<uint32_t> rowStart;
+  // Set while a pool thread decodes the picture (see LoadSheet); everything above
+  // but path, width and height is the pool's until it is done.
+  std::shared_ptr<Pending> decoding;
   ~Sheet();
 };
 

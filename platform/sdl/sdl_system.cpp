@@ -21,6 +21,7 @@
 #include "platform/sdl/pads.h"
 #include "platform/sdl/png_files.h"
 #include "platform/sdl/quit_signals.h"
+#include "platform/sdl/x11_start.h"
 #include "platform/sdl/sdl_state.h"
 
 namespace sdl_backend {
@@ -140,7 +141,7 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
   const bool userChose = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
   if (!userChose && !S().options.offscreen && MayHaveGpu()) {
     if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
-      SDL_RendererInfo info;
+  SDL_RendererInfo info;
       SDL_GetRendererInfo(accelerated, &info);
       const bool gl = std::strncmp(info.name, "opengl", 6) == 0;
       if (!gl || !IsSoftwareGl()) return accelerated;
@@ -429,6 +430,7 @@ int Sys_Init() {
   // The loop paces itself; a vsync wait on top of it would double the wait.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   NoBusToLaunch();
+  NoComposeTable();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "tiva: cannot open the display: %s\n", SDL_GetError());
     return -1;
@@ -456,6 +458,11 @@ int Sys_Init() {
     SDL_Quit();
     return -1;
   }
+  if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0 && FullScreenChangesNothing(s.window, s.screenWidth, s.screenHeight)) {
+    // Still hidden: nothing waits for an answer yet. The game still counts as full
+    // screen, and switching back and forth later works as ever.
+    SDL_SetWindowFullscreen(s.window, 0);
+  }
   SetBuiltInIcon(s.window);
   SDL_SetWindowMinimumSize(s.window, s.screenWidth / 4, s.screenHeight / 4);
   s.renderer = CreateRenderer(s.window);
@@ -474,11 +481,16 @@ int Sys_Init() {
   UpdateCanvas();
   BindBackBuffer();
   if (s.screen != nullptr && !s.options.offscreen) {
-    // Showing a window takes the window system a while, and without a window manager
-    // SDL waits a tenth of a second for one to make it full screen. Nothing else talks
-    // to the window system until the first frame is shown (the backend draws into a
-    // screen of its own), so the fonts and the title's pictures load meanwhile.
-    s.showing = std::thread([window = s.window] { SDL_ShowWindow(window); });
+    // Showing a window takes the window system a while, and so does setting up the
+    // memory the first frame reaches it through. Nothing else talks to the
+    // window system until the first frame is shown (the backend draws into a screen
+    // of its own), so the fonts and the title's pictures load meanwhile.
+    s.showing = std::thread([window = s.window] {
+      SDL_ShowWindow(window);
+      // Touched once here, its fresh pages cost the first present nothing.
+      if (SDL_Surface* surface = SDL_GetWindowSurface(window)) SDL_FillRect(surface, nullptr, 0);
+     
+    });
   } else {
     SDL_ShowWindow(s.window);
   }
