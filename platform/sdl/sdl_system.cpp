@@ -490,6 +490,7 @@ int Sys_Init() {
       // Touched once here, its fresh pages cost the first present nothing.
       if (SDL_Surface* surface = SDL_GetWindowSurface(window)) SDL_FillRect(surface, nullptr, 0);
      
+     
     });
   } else {
     SDL_ShowWindow(s.window);
