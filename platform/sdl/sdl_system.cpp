@@ -423,6 +423,7 @@ int Sys_Init() {
   State& s = S();
   if (s.initialised) return 0;
   s.options = s.pendingOptions;
+  // Opens while the window comes up; OpenAudio below waits for it.
   StartLoadingMixer();
   if (s.options.offscreen && std::getenv("SDL_VIDEODRIVER") == nullptr) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -489,8 +490,6 @@ int Sys_Init() {
       SDL_ShowWindow(window);
       // Touched once here, its fresh pages cost the first present nothing.
       if (SDL_Surface* surface = SDL_GetWindowSurface(window)) SDL_FillRect(surface, nullptr, 0);
-     
-     
     });
   } else {
     SDL_ShowWindow(s.window);
