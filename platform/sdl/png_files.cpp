@@ -21,6 +21,10 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
   r->at += count;
 }
 
+// A picture that will not decode just fails to load, as any other; no messages.
+[[noreturn]] void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void IgnoreWarning(png_structp, png_const_charp) {}
+
 // libpng reports errors by longjmp; nothing here has a destructor to skip.
 void DecodeInto(png_structp png, png_infop info, SDL_Surface** result) {
   png_read_info(png, info);
@@ -37,7 +41,6 @@ void DecodeInto(png_structp png, png_infop info, SDL_Surface** result) {
   png_set_bgr(png);
   png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
   const int passes = png_set_interlace_handling(png);
-  (void)passes;
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 4) png_error(png, "unexpected row layout");
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
@@ -54,7 +57,7 @@ void DecodeInto(png_structp png, png_infop info, SDL_Surface** result) {
 }
 
 bool Decode(const uint8_t* bytes, size_t size, SDL_Surface** result) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, IgnoreWarning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr) {

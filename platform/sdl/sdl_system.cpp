@@ -21,8 +21,8 @@
 #include "platform/sdl/pads.h"
 #include "platform/sdl/png_files.h"
 #include "platform/sdl/quit_signals.h"
-#include "platform/sdl/x11_start.h"
 #include "platform/sdl/sdl_state.h"
+#include "platform/sdl/x11_start.h"
 
 namespace sdl_backend {
 
@@ -141,7 +141,7 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
   const bool userChose = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
   if (!userChose && !S().options.offscreen && MayHaveGpu()) {
     if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
-  SDL_RendererInfo info;
+      SDL_RendererInfo info;
       SDL_GetRendererInfo(accelerated, &info);
       const bool gl = std::strncmp(info.name, "opengl", 6) == 0;
       if (!gl || !IsSoftwareGl()) return accelerated;
