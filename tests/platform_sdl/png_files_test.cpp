@@ -179,9 +179,10 @@ TEST(PngFiles, GreyWithAClearLevelReadsAsTheFileSays) {
 }
 
 TEST(PngFiles, EveryPictureOfThePackReadsAsSdlImageReadsIt) {
-  const char* pack = std::getenv("TIVA_ASSET_DIR");
-  if (pack == nullptr || !std::filesystem::is_directory(std::filesystem::path(pack) / "Images")) {
-    GTEST_SKIP() << "TIVA_ASSET_DIR names no asset pack";
+  const char* named = std::getenv("TIVA_ASSET_DIR");
+  const char* pack = named != nullptr ? named : TIVA_TEST_PACK_DIR;
+  if (!std::filesystem::is_directory(std::filesystem::path(pack) / "Images")) {
+    GTEST_SKIP() << pack << " holds no asset pack (build the data target)";
   }
   int count = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(pack) / "Images")) {

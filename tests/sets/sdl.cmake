@@ -14,7 +14,9 @@ if(TARGET tiva_sdl)
     # tests compare the game's PNG reading with SDL_image's.
     SDL2_mixer::SDL2_mixer SDL2_image::SDL2_image)
   gtest_discover_tests(tiva_sdl_tests DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TIVA_ASSET_DIR=${CMAKE_BINARY_DIR}/data")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  # The pack the picture tests read, unless TIVA_ASSET_DIR names another.
+  target_compile_definitions(tiva_sdl_tests PRIVATE TIVA_TEST_PACK_DIR="${CMAKE_BINARY_DIR}/data")
 endif()
 
 if(TARGET tiva AND TARGET tiva-replay)
