@@ -54,6 +54,8 @@ for w in "${what[@]}"; do
         /openat\(.*\.so/ {last_lib = $2}
         /connect\(.*X11-unix/ {lib_end = last_lib; at("window system connected (libraries loaded before)")}
         /execve\(.*dbus-launch/ {at("dbus-launch tried")}
+        /openat\(.*\/Compose"/ {at("X input method set up (compose table looked up)")}
+        /openat\(.*libSDL2_mixer/ {at("sound library opened (in the background)")}
         /clock_nanosleep.*tv_nsec=10000000/ {n10++}
         /openat\(.*Font\/mplus/ {at("font files read")}
         /openat\(.*Images\/Title/ {at("title pictures read")}

@@ -11,11 +11,13 @@ mode=${1:-test}
 
 # Every library the build links, by its -dev package: SDL2 with image, ttf and mixer;
 # Ogg Vorbis (vorbis, vorbisenc, vorbisfile, ogg); PhysicsFS; zlib (the generator's
-# archives). The fonts are copied into the data folder.
+# archives); libpng (the game reads its pictures itself). The fonts are copied into the
+# data folder.
 play_packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libvorbis-dev libogg-dev libphysfs-dev zlib1g-dev
+  libpng-dev
   fonts-mplus fonts-liberation2
 )
 # GoogleTest and Google Benchmark; Xlib for the window-closing helper; a display, a

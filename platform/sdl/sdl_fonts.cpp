@@ -1,11 +1,15 @@
 // Fonts by face name, anti-aliased and outlined text, and the cache that keeps each
 // drawn string's texture so a string shown every frame is rasterised once.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 
@@ -14,6 +18,10 @@
 #include "platform/sdl/sdl_state.h"
 
 namespace sdl_backend {
+
+FontFile::~FontFile() {
+  if (mapping != nullptr) munmap(mapping, size);
+}
 
 FontData::~FontData() {
   if (TTF_WasInit() == 0) return;
@@ -47,31 +55,58 @@ const char* SystemFontFile(const std::string& face) {
   return it != kSystemFiles.end() ? it->second : nullptr;
 }
 
-std::optional<std::vector<uint8_t>> ReadSystemFont(const std::string& face) {
-  const char* file = SystemFontFile(face);
-  if (file == nullptr) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!OpensAsFont(bytes)) return std::nullopt;
-  return bytes;
+std::shared_ptr<FontFile> MapFile(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  void* mapping = MAP_FAILED;
+  if (fstat(fd, &info) == 0 && info.st_size > 0) {
+    mapping = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  }
+  close(fd);
+  if (mapping == MAP_FAILED) return nullptr;
+  auto file = std::make_shared<FontFile>();
+  file->mapping = mapping;
+  file->data = static_cast<const uint8_t*>(mapping);
+  file->size = static_cast<size_t>(info.st_size);
+  return file;
+}
+
+// The file as a font; null when it is missing or FreeType cannot open it.
+std::shared_ptr<FontFile> ReadFontFile(const std::string& path) {
+  std::shared_ptr<FontFile> file;
+  if (auto loose = asset_files::ResolveLoose(path)) {
+    file = MapFile(*loose);
+  } else if (auto bytes = asset_files::Read(path)) {
+    file = std::make_shared<FontFile>();
+    file->copy = std::move(*bytes);
+    file->data = file->copy.data();
+    file->size = file->copy.size();
+  }
+  return file && OpensAsFont(*file) ? file : nullptr;
+}
+
+std::shared_ptr<FontFile> ReadSystemFont(const std::string& face) {
+  const char* path = SystemFontFile(face);
+  if (path == nullptr) return nullptr;
+  auto file = MapFile(path);
+  return file && OpensAsFont(*file) ? file : nullptr;
 }
 
 // "Arial" is served by Liberation Sans, which has the same metrics.
-std::shared_ptr<std::vector<uint8_t>> ArialBytes(bool bold) {
+std::shared_ptr<FontFile> ArialBytes(bool bold) {
   const std::string key = bold ? "arial-bold" : "arial";
   auto& known = S().registeredFonts;
   if (auto it = known.find(key); it != known.end()) return it->second;
-  const char* file = bold ? "LiberationSans-Bold.ttf" : "LiberationSans-Regular.ttf";
-  auto bytes = asset_files::Read(std::string("Font/") + file);
-  if (!bytes || !OpensAsFont(*bytes)) bytes = ReadSystemFont(key);
-  if (!bytes) return nullptr;
-  auto shared = std::make_shared<std::vector<uint8_t>>(std::move(*bytes));
-  known[key] = shared;
-  return shared;
+  const char* name = bold ? "LiberationSans-Bold.ttf" : "LiberationSans-Regular.ttf";
+  auto file = ReadFontFile(std::string("Font/") + name);
+  if (!file) file = ReadSystemFont(key);
+  if (!file) return nullptr;
+  known[key] = file;
+  return file;
 }
 
-std::shared_ptr<std::vector<uint8_t>> FontBytes(const char* face, int thickness) {
+std::shared_ptr<FontFile> FontBytes(const char* face, int thickness) {
   const std::string name = NormaliseFace(face != nullptr ? face : "");
   if (name == "arial") return ArialBytes(thickness >= kBoldThickness);
   auto& known = S().registeredFonts;
@@ -81,13 +116,13 @@ std::shared_ptr<std::vector<uint8_t>> FontBytes(const char* face, int thickness)
   return ArialBytes(false);
 }
 
-void RegisterFace(const std::string& face, std::vector<uint8_t> bytes) {
-  S().registeredFonts[face] = std::make_shared<std::vector<uint8_t>>(std::move(bytes));
+void RegisterFace(const std::string& face, std::shared_ptr<FontFile> file) {
+  S().registeredFonts[face] = std::move(file);
   if (S().firstRegisteredFace.empty()) S().firstRegisteredFace = face;
 }
 
-TTF_Font* OpenSized(const std::shared_ptr<std::vector<uint8_t>>& bytes, int size) {
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+TTF_Font* OpenSized(const std::shared_ptr<FontFile>& file, int size) {
+  SDL_RWops* rw = SDL_RWFromConstMem(file->data, static_cast<int>(file->size));
   return rw != nullptr ? TTF_OpenFontRW(rw, 1, size) : nullptr;
 }
 
@@ -217,9 +252,9 @@ int DefaultFont() {
 
 }  // namespace
 
-bool OpensAsFont(const std::vector<uint8_t>& bytes) {
-  if (bytes.empty() || (TTF_WasInit() == 0 && TTF_Init() != 0)) return false;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+bool OpensAsFont(const FontFile& file) {
+  if (file.size == 0 || file.size > INT32_MAX || (TTF_WasInit() == 0 && TTF_Init() != 0)) return false;
+  SDL_RWops* rw = SDL_RWFromConstMem(file.data, static_cast<int>(file.size));
   TTF_Font* probe = rw != nullptr ? TTF_OpenFontRW(rw, 1, 16) : nullptr;
   if (probe == nullptr) return false;
   TTF_CloseFont(probe);
@@ -263,13 +298,12 @@ int Sys_RegisterFontFile(const char* path) {
   if (path == nullptr) return 0;
   const std::string face = NormaliseFace(std::filesystem::path(path).stem().string());
   // Only a file that really opens as a font counts as registered.
-  auto bytes = asset_files::Read(path);
-  if (bytes && OpensAsFont(*bytes)) {
-    RegisterFace(face, std::move(*bytes));
+  if (auto file = ReadFontFile(path)) {
+    RegisterFace(face, std::move(file));
     return 1;
   }
   // The failure is still reported, but the game's texts keep their face.
-  if (auto system = ReadSystemFont(face)) RegisterFace(face, std::move(*system));
+  if (auto system = ReadSystemFont(face)) RegisterFace(face, std::move(system));
   return 0;
 }
 

@@ -1,17 +1,18 @@
 // Pictures: loading, cutting into cells, blend modes, tint and every kind of draw.
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "app/platform.h"
 #include "platform/common/asset_files.h"
+#include "platform/sdl/decode_pool.h"
 #include "platform/sdl/pixel_blend.h"
+#include "platform/sdl/png_files.h"
 #include "platform/sdl/sdl_state.h"
 
 namespace sdl_backend {
 
 Sheet::~Sheet() {
+  if (decoding) decoding->Wait();
   if (pixels != nullptr) SDL_FreeSurface(pixels);
   // Sys_End destroys the renderer, and with it every texture, after the handles.
   if (S().renderer == nullptr) return;
@@ -24,31 +25,7 @@ namespace {
 SDL_Surface* LoadSurface(const std::string& path) {
   auto bytes = asset_files::Read(path);
   if (!bytes || bytes->empty()) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-  if (rw == nullptr) return nullptr;
-  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-  if (loaded == nullptr) return nullptr;
-  if (loaded->format->format == SDL_PIXELFORMAT_ARGB8888) return loaded;
-  SDL_Surface* argb = nullptr;
-  if (loaded->format->format == SDL_PIXELFORMAT_ABGR8888) {
-    // PNGs with alpha arrive in this order; swapping red and blue here takes a fraction
-    // of the time SDL's general conversion does, which shows in the title's start-up.
-    argb = SDL_CreateRGBSurfaceWithFormat(0, loaded->w, loaded->h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (argb != nullptr) {
-      for (int y = 0; y < loaded->h; ++y) {
-        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(loaded->pixels) + y * loaded->pitch);
-        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < loaded->w; ++x) {
-          const Uint32 p = from[x];
-          to[x] = (p & 0xFF00FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu);
-        }
-      }
-    }
-  } else {
-    argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  }
-  SDL_FreeSurface(loaded);
-  return argb;
+  return DecodePng(bytes->data(), bytes->size());
 }
 
 enum TileClass : uint8_t { kEmpty = 0, kPartial = 1, kOpaque = 2 };
@@ -176,8 +153,44 @@ SDL_Texture* MakeOpaqueTexture(SDL_Surface* argb) {
   return texture;
 }
 
+// With the backend's own screen a picture needs no renderer, so a pool thread decodes
+// it while the game goes on loading; the header, read here, settles whether it is a
+// PNG and its size. A file that turns out damaged beyond its header draws nothing.
+std::shared_ptr<Sheet> LoadSheetInBackground(const char* path) {
+  auto bytes = asset_files::Read(path);
+  int width = 0, height = 0;
+  if (!bytes || !PngSize(bytes->data(), bytes->size(), &width, &height)) return nullptr;
+  auto sheet = std::make_shared<Sheet>();
+  sheet->path = path;
+  sheet->width = width;
+  sheet->height = height;
+  auto pending = std::make_shared<Pending>();
+  sheet->decoding = pending;
+  // The sheet waits for this job before it goes, so the plain pointer stays good.
+  Decoders().Post([into = sheet.get(), encoded = std::move(*bytes), pending] {
+    SDL_Surface* surface = DecodePng(encoded.data(), encoded.size());
+    if (surface != nullptr && surface->w == into->width && surface->h == into->height) {
+      Analyse(surface, *into);
+      BuildRowRuns(surface, *into);
+      into->pixels = surface;
+    } else if (surface != nullptr) {
+      SDL_FreeSurface(surface);
+    }
+    pending->Finish();
+  });
+  return sheet;
+}
+
+// Waits for a picture still being decoded.
+void Settle(Sheet& sheet) {
+  if (!sheet.decoding) return;
+  sheet.decoding->Wait();
+  sheet.decoding.reset();
+}
+
 std::shared_ptr<Sheet> LoadSheet(const char* path) {
   if (S().renderer == nullptr || path == nullptr) return nullptr;
+  if (S().screen != nullptr) return LoadSheetInBackground(path);
   SDL_Surface* surface = LoadSurface(path);
   if (surface == nullptr) return nullptr;
   auto sheet = std::make_shared<Sheet>();
@@ -185,11 +198,6 @@ std::shared_ptr<Sheet> LoadSheet(const char* path) {
   sheet->width = surface->w;
   sheet->height = surface->h;
   Analyse(surface, *sheet);
-  if (S().screen != nullptr) {
-    BuildRowRuns(surface, *sheet);
-    sheet->pixels = surface;
-    return sheet;
-  }
   if (sheet->fullyOpaque) {
     sheet->opaque = MakeOpaqueTexture(surface);
   } else {
@@ -316,6 +324,8 @@ int DrawOwn(const std::shared_ptr<Sheet>& sheet, const SDL_Rect& src, float fx, 
 int DrawRect(Image* image, int transparent, const SDL_Rect& src, SDL_FRect dst, double degrees, bool mirror) {
   if (image == nullptr || S().renderer == nullptr) return -1;
   Sheet& sheet = *image->sheet;
+  Settle(sheet);
+  if (S().screen != nullptr && sheet.pixels == nullptr) return -1;  // it would not decode
   const bool ownAlpha = transparent != 0 && !sheet.fullyOpaque;
   const bool unscaled = degrees == 0.0 && dst.w == float(src.w) && dst.h == float(src.h);
   if (unscaled && S().screen != nullptr && sheet.pixels != nullptr) {

@@ -10,13 +10,14 @@
 
 #include "app/platform.h"
 #include "platform/common/asset_files.h"
+#include "platform/sdl/mixer_library.h"
 #include "platform/sdl/ogg_probe.h"
 #include "platform/sdl/sdl_state.h"
 
 namespace sdl_backend {
 
 SoundData::~SoundData() {
-  if (chunk != nullptr && S().audioOpen) Mix_FreeChunk(chunk);
+  if (chunk != nullptr && S().audioOpen) Mixer()->FreeChunk(chunk);
 }
 
 namespace {
@@ -33,9 +34,9 @@ bool MayHaveAudioDevice() {
   return std::filesystem::exists(dir + "/pulse/native", ec) || std::filesystem::exists(dir + "/pipewire-0", ec);
 }
 
-bool TryOpen() {
+bool TryOpen(const MixerApi& mix) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (mix.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -53,17 +54,18 @@ bool Audible(int handle, const Sound& s) {
   if (!s.playing) return false;
   // On the virtual clock the mixer runs ahead in real time; the clock decides.
   if (S().options.virtualClock) return s.looping || NowMs() < s.startMs + s.data->lengthMs;
-  return OwnsChannel(handle, s) && Mix_Playing(s.channel) != 0;
+  return OwnsChannel(handle, s) && Mixer()->Playing(s.channel) != 0;
 }
 
 int StartChannel(Mix_Chunk* chunk, bool loop) {
-  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  const MixerApi& mix = *Mixer();
+  int channel = mix.PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
   if (channel < 0) {
     // Every channel is busy: more channels rather than cutting a sound short.
-    const int count = Mix_AllocateChannels(-1);
-    Mix_AllocateChannels(count * 2);
+    const int count = mix.AllocateChannels(-1);
+    mix.AllocateChannels(count * 2);
     S().channelOwner.resize(static_cast<size_t>(count) * 2, -1);
-    channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    channel = mix.PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
   }
   return channel;
 }
@@ -74,7 +76,7 @@ bool Decode(SoundData& data) {
   if (data.chunk != nullptr) return true;
   if (data.failed) return false;
   SDL_RWops* rw = SDL_RWFromConstMem(data.encoded.data(), static_cast<int>(data.encoded.size()));
-  data.chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  data.chunk = rw != nullptr ? Mixer()->LoadWAV_RW(rw, 1) : nullptr;
   data.failed = data.chunk == nullptr;
   std::vector<uint8_t>().swap(data.encoded);
   if (data.chunk != nullptr) {
@@ -88,14 +90,18 @@ bool Decode(SoundData& data) {
 
 bool OpenAudio() {
   State& s = S();
+  s.audioOpen = false;
+  const MixerApi* mixer = Mixer();
+  if (mixer == nullptr) return false;
+  const MixerApi& mix = *mixer;
   const bool userChose = std::getenv("SDL_AUDIODRIVER") != nullptr;
   bool ok = false;
-  if (!s.options.offscreen && (userChose || MayHaveAudioDevice())) ok = TryOpen();
+  if (!s.options.offscreen && (userChose || MayHaveAudioDevice())) ok = TryOpen(mix);
   if (!ok) {
     // Silent, but on the same timeline: the dummy driver mixes in real time.
     // Above the environment's choice too: that choice has just failed.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    ok = TryOpen();
+    ok = TryOpen(mix);
   }
   s.audioOpen = ok;
   if (!ok) return false;
@@ -103,10 +109,10 @@ bool OpenAudio() {
   s.audioDummy = driver != nullptr && std::strcmp(driver, "dummy") == 0;
   int frequency = 0, channels = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
+  mix.QuerySpec(&frequency, &format, &channels);
   s.audioFrequency = frequency > 0 ? frequency : 44100;
   s.audioBytesPerFrame = std::max(1, channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
-  Mix_AllocateChannels(kInitialChannels);
+  mix.AllocateChannels(kInitialChannels);
   s.channelOwner.assign(kInitialChannels, -1);
   return true;
 }
@@ -114,7 +120,7 @@ bool OpenAudio() {
 void CloseAudio() {
   State& s = S();
   if (!s.audioOpen) return;
-  Mix_CloseAudio();
+  Mixer()->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   s.audioOpen = false;
   s.audioDummy = false;
@@ -122,13 +128,13 @@ void CloseAudio() {
 }
 
 void StopAllSounds() {
-  if (S().audioOpen) Mix_HaltChannel(-1);
+  if (S().audioOpen) Mixer()->HaltChannel(-1);
   std::fill(S().channelOwner.begin(), S().channelOwner.end(), -1);
 }
 
 void HaltOwnChannel(int handle, const Sound& sound) {
   if (!OwnsChannel(handle, sound)) return;
-  Mix_HaltChannel(sound.channel);
+  Mixer()->HaltChannel(sound.channel);
   S().channelOwner[sound.channel] = -1;
 }
 
@@ -169,7 +175,7 @@ int Snd_Play(int sound, int type, int fromStart) {
   if (!Decode(*s->data)) return -1;
   const int channel = StartChannel(s->data->chunk, loop);
   if (channel < 0) return -1;
-  Mix_Volume(channel, MixerVolume(s->volume));
+  Mixer()->Volume(channel, MixerVolume(s->volume));
   S().channelOwner[channel] = sound;
   s->channel = channel;
   s->playing = true;
@@ -195,7 +201,7 @@ int Snd_SetVolume(int volume, int sound) {
   Sound* s = Get<Sound>(sound);
   if (s == nullptr) return -1;
   s->volume = std::clamp(volume, 0, 255);
-  if (OwnsChannel(sound, *s)) Mix_Volume(s->channel, MixerVolume(s->volume));
+  if (OwnsChannel(sound, *s)) Mixer()->Volume(s->channel, MixerVolume(s->volume));
   return 0;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/common/handle_table.h"
 #include "platform/common/precise_wait.h"
 #include "platform/sdl/band_workers.h"
+#include "platform/sdl/decode_pool.h"
 #include "platform/sdl/own_draws.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -67,6 +68,9 @@ struct Sheet {
   // Kept with pixels only: row y's runs are rowRuns[rowStart[y]] up to rowRuns[rowStart[y + 1]].
   std::vector<RowRun> rowRuns;
   std::vector<uint32_t> rowStart;
+  // Set while a pool thread decodes the picture (see LoadSheet); everything above
+  // but path, width and height is the pool's until it is done.
+  std::shared_ptr<Pending> decoding;
   ~Sheet();
 };
 
@@ -94,8 +98,22 @@ struct Sound {
   int startMs = 0;  // Sys_NowMs when it last started
 };
 
+// A font file's bytes, mapped from the file where it lies loose: FreeType reads only
+// the glyphs it draws, so most of a face's megabytes are never touched (copying them
+// in was a good part of the start-up). From an archive, a copy.
+struct FontFile {
+  const uint8_t* data = nullptr;
+  size_t size = 0;
+  std::vector<uint8_t> copy;
+  void* mapping = nullptr;
+  FontFile() = default;
+  FontFile(const FontFile&) = delete;
+  FontFile& operator=(const FontFile&) = delete;
+  ~FontFile();
+};
+
 struct FontData {
-  std::shared_ptr<std::vector<uint8_t>> fileBytes;  // TTF reads glyphs from them lazily
+  std::shared_ptr<FontFile> fileBytes;  // TTF reads glyphs from them lazily
   TTF_Font* fill = nullptr;
   TTF_Font* edge = nullptr;  // outlined copy, outlined fonts only
   int edgeSize = 0;
@@ -170,7 +188,7 @@ struct State {
 
   HandleTable<Resource> handles;
   // Font files registered for the process, by normalised face name.
-  std::map<std::string, std::shared_ptr<std::vector<uint8_t>>> registeredFonts;
+  std::map<std::string, std::shared_ptr<FontFile>> registeredFonts;
   std::string firstRegisteredFace;
   int defaultFont = -1;
 
@@ -218,7 +236,7 @@ void UpdateCanvas();
 // Lower case, "+" as "plus", spaces as "-": "M+ 1c black" names the file mplus-1c-black.ttf.
 std::string NormaliseFace(std::string_view name);
 // A font file FreeType can open (a zero-byte or damaged one cannot).
-bool OpensAsFont(const std::vector<uint8_t>& bytes);
+bool OpensAsFont(const FontFile& file);
 void DropTextCache(int font);  // font -1 = every entry
 void ExpireTextCache();
 void FreeImagesAndFonts();

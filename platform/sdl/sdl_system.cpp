@@ -1,6 +1,5 @@
 // Window, renderer, messages, keyboard, clock, random numbers and the desktop
 // stand-ins (font registration, message box, sleep).
-#include <SDL_image.h>
 #include <sched.h>
 #include <sys/prctl.h>
 #include <time.h>
@@ -18,9 +17,12 @@
 #include "app/platform.h"
 #include "platform/common/asset_files.h"
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/mixer_library.h"
 #include "platform/sdl/pads.h"
+#include "platform/sdl/png_files.h"
 #include "platform/sdl/quit_signals.h"
 #include "platform/sdl/sdl_state.h"
+#include "platform/sdl/x11_start.h"
 
 namespace sdl_backend {
 
@@ -308,12 +310,7 @@ bool SaveBackBufferPng(const std::string& path) {
   int w = 0, h = 0;
   std::vector<uint32_t> pixels = ReadBackBuffer(&w, &h);
   if (pixels.empty()) return false;
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (surface == nullptr) return false;
-  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  SDL_FreeSurface(surface);
-  return ok;
+  return WritePng(path, pixels.data(), w, h);
 }
 
 void SaveScreenshot() {
@@ -426,12 +423,15 @@ int Sys_Init() {
   State& s = S();
   if (s.initialised) return 0;
   s.options = s.pendingOptions;
+  // Opens while the window comes up; OpenAudio below waits for it.
+  StartLoadingMixer();
   if (s.options.offscreen && std::getenv("SDL_VIDEODRIVER") == nullptr) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   }
   // The loop paces itself; a vsync wait on top of it would double the wait.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   NoBusToLaunch();
+  NoComposeTable();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "tiva: cannot open the display: %s\n", SDL_GetError());
     return -1;
@@ -446,7 +446,6 @@ int Sys_Init() {
     SDL_Quit();
     return -1;
   }
-  IMG_Init(IMG_INIT_PNG);
   if (TTF_WasInit() == 0) TTF_Init();
   StartPads();
 
@@ -459,6 +458,11 @@ int Sys_Init() {
     std::fprintf(stderr, "SDL_CreateWindow: %s\n", SDL_GetError());
     SDL_Quit();
     return -1;
+  }
+  if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0 && FullScreenChangesNothing(s.window, s.screenWidth, s.screenHeight)) {
+    // Still hidden: nothing waits for an answer yet. The game still counts as full
+    // screen, and switching back and forth later works as ever.
+    SDL_SetWindowFullscreen(s.window, 0);
   }
   SetBuiltInIcon(s.window);
   SDL_SetWindowMinimumSize(s.window, s.screenWidth / 4, s.screenHeight / 4);
@@ -478,11 +482,15 @@ int Sys_Init() {
   UpdateCanvas();
   BindBackBuffer();
   if (s.screen != nullptr && !s.options.offscreen) {
-    // Showing a window takes the window system a while, and without a window manager
-    // SDL waits a tenth of a second for one to make it full screen. Nothing else talks
-    // to the window system until the first frame is shown (the backend draws into a
-    // screen of its own), so the fonts and the title's pictures load meanwhile.
-    s.showing = std::thread([window = s.window] { SDL_ShowWindow(window); });
+    // Showing a window takes the window system a while, and so does setting up the
+    // memory the first frame reaches it through. Nothing else talks to the
+    // window system until the first frame is shown (the backend draws into a screen
+    // of its own), so the fonts and the title's pictures load meanwhile.
+    s.showing = std::thread([window = s.window] {
+      SDL_ShowWindow(window);
+      // Touched once here, its fresh pages cost the first present nothing.
+      if (SDL_Surface* surface = SDL_GetWindowSurface(window)) SDL_FillRect(surface, nullptr, 0);
+    });
   } else {
     SDL_ShowWindow(s.window);
   }
@@ -530,7 +538,6 @@ int Sys_End() {
   s.window = nullptr;
   StopPads();
   TTF_Quit();
-  IMG_Quit();
   SDL_Quit();
   std::memset(s.scriptedDown, 0, sizeof s.scriptedDown);
   s.initialised = false;

@@ -45,6 +45,12 @@ wait_for_settings() {
 }
 # First start: created with the defaults (volume 50, full screen).
 wait_for_settings 3200000000000000
+# Full screen on a display of the game's size covers it, window manager or not.
+geometry=$(xdotool getwindowgeometry "$window" | tr -s ' ' | tr '\n' ' ')
+case $geometry in
+  *"Position: 0,0"*"Geometry: 1280x720"*) ;;
+  *) echo "the full-screen window does not cover the display: $geometry"; exit 1 ;;
+esac
 
 # Alt held, then Enter: a window, and the settings file says so. Alt goes down
 # well before Enter, so even a slow frame sees Alt held when Enter arrives. The window

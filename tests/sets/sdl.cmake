@@ -5,11 +5,18 @@ if(TARGET tiva_sdl)
   add_executable(tiva_sdl_tests ${TIVA_SDL_TESTS})
   target_include_directories(tiva_sdl_tests PRIVATE ${CMAKE_SOURCE_DIR})
   find_package(PkgConfig REQUIRED)
+  find_package(SDL2_image REQUIRED CONFIG)
+  find_package(SDL2_mixer REQUIRED CONFIG)
   pkg_check_modules(TIVA_SDL_TEST_VORBIS REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
   target_link_libraries(tiva_sdl_tests PRIVATE
-    tiva_game tiva_replay_script tiva_sdl PkgConfig::TIVA_SDL_TEST_VORBIS GTest::gtest GTest::gtest_main)
+    tiva_game tiva_replay_script tiva_sdl PkgConfig::TIVA_SDL_TEST_VORBIS GTest::gtest GTest::gtest_main
+    # The sound tests look into the mixer the game opens at run time; the picture
+    # tests compare the game's PNG reading with SDL_image's.
+    SDL2_mixer::SDL2_mixer SDL2_image::SDL2_image)
   gtest_discover_tests(tiva_sdl_tests DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  # The pack the picture tests read, unless TIVA_ASSET_DIR names another.
+  target_compile_definitions(tiva_sdl_tests PRIVATE TIVA_TEST_PACK_DIR="${CMAKE_BINARY_DIR}/data")
 endif()
 
 if(TARGET tiva AND TARGET tiva-replay)
