@@ -167,6 +167,7 @@ struct State {
   SDL_Surface* windowHoldsScreen = nullptr;
   // Shows the screen's pictures in the window, with screen only.
   std::unique_ptr<WindowPresenter> presenter;
+  bool eventsFetched = false;  // from the window system, since the keys were last read
   std::unique_ptr<BandWorkers> bandWorkers;  // with screen only
   int64_t startNs = 0;  // Sys_NowMs counts from here, on the monotonic clock
   MonotonicClock clock;

@@ -236,19 +236,21 @@ void SetKey(SDL_Scancode scancode, bool down) {
   if (down) S().keyLatched[key] = true;
 }
 
-// New events from the window system, unless a picture is still on its way out: the
-// window system is the presenter's until then, and whatever waits is fetched at the
-// next chance, at the latest when the next frame's wait ends.
-void PumpWhenWindowFree() {
+// New events from the window system. While a picture is on its way out the window
+// system is the presenter's; events fetched since the keys were last read, at the end
+// of the frame's wait a moment ago, are not worth waiting for it. Otherwise, as after
+// a frame too late to wait at all, they are.
+void FetchEvents() {
   State& s = S();
-  if (s.presenter != nullptr && !s.presenter->Idle()) return;
+  if (s.eventsFetched && s.presenter != nullptr && !s.presenter->Idle()) return;
   FinishShowingWindow();
   SDL_PumpEvents();
+  s.eventsFetched = true;
 }
 
 void DrainEvents() {
   State& s = S();
-  PumpWhenWindowFree();
+  FetchEvents();
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     switch (event.type) {
@@ -636,6 +638,7 @@ int Sys_ReadKeys(char* keys256) {
     keys256[k] = (s.keyDown[k] || s.keyLatched[k] || s.scriptedDown[k] || PadHolds(k)) ? 1 : 0;
     s.keyLatched[k] = false;
   }
+  s.eventsFetched = false;
   if (inputRecorder != nullptr) inputRecorder->KeysRead(keys256);
   return 0;
 }
@@ -679,8 +682,8 @@ void Sys_SleepUntil(int targetMs) {
   // of 60 frames that starts from that reading started that much late.
   if (s.screen != nullptr) s.windowHoldsScreen = CopyOwnScreenToWindow();
   if (!s.options.virtualClock) s.frameWait.Until(s.startNs + static_cast<int64_t>(targetMs) * 1'000'000);
-  // The pumps between the present and the next frame's keys find the window system
-  // busy with this frame's picture; the events are fetched here instead, at the same
-  // moment of the frame as before.
-  PumpWhenWindowFree();
+  // The pumps between the present and the next frame's keys would find the window
+  // system busy with this frame's picture; the events are fetched here instead, at
+  // about the moment of the frame they always were.
+  FetchEvents();
 }
