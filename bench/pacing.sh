@@ -5,11 +5,11 @@
 #   bench/pacing.sh BUILD_DIR [what...]
 #
 # what: pacing (the title for 22 s: 600-frame spans, 60-frame blocks, frame intervals,
-# processor time), battle (the same in battle 1), alone (the title without helper
-# threads), first (the first frame, 10 starts), trace (one start under strace,
-# summarised by phase). Default: first pacing battle.
+# processor time), battle (the same in battle 1), busy (the same in battle 19, one of
+# the fullest), alone (the title without helper threads), first (the first frame, 10
+# starts), trace (one start under strace, summarised by phase). Default: first pacing battle.
 set -euo pipefail
-build=$(realpath "${1:?usage: bench/pacing.sh BUILD_DIR [first|pacing|battle|alone|trace]...}")
+build=$(realpath "${1:?usage: bench/pacing.sh BUILD_DIR [first|pacing|battle|busy|alone|trace]...}")
 shift
 what=("$@")
 [ ${#what[@]} -gt 0 ] || what=(first pacing battle)
@@ -33,6 +33,7 @@ for w in "${what[@]}"; do
   case $w in
     pacing) "$tool" --seconds ${PACING_SECONDS:-22} ;;
     battle) "$tool" --seconds ${PACING_SECONDS:-22} --battle 1 ;;
+    busy) "$tool" --seconds ${PACING_SECONDS:-22} --battle 19 ;;
     alone) "$tool" --seconds ${PACING_SECONDS:-22} --helpers 0 ;;
     first)
       for _ in $(seq 10); do

@@ -94,6 +94,7 @@ static void LandBand(const std::vector<OwnDraw>& draws, const BandRows& to, int 
 
 bool FlushOwnDrawsInto(SDL_Surface* copyTo) {
   State& s = S();
+  s.windowHoldsScreen = nullptr;  // whoever flushes is about to change or read the screen
   if (s.ownDraws.empty()) return false;
   // What SDL still has queued was asked for first.
   SDL_RenderFlush(s.renderer);

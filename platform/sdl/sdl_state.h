@@ -22,6 +22,7 @@
 #include "platform/sdl/decode_pool.h"
 #include "platform/sdl/own_draws.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/window_presenter.h"
 
 namespace sdl_backend {
 
@@ -179,6 +180,12 @@ struct State {
   // Present copies it to the window. Null with any other renderer.
   SDL_Surface* screen = nullptr;
   std::vector<OwnDraw> ownDraws;  // waiting to land in screen
+  // The window's pixels when they already hold the finished screen, copied before the
+  // present; null once anything may have drawn since.
+  SDL_Surface* windowHoldsScreen = nullptr;
+  // Shows the screen's pictures in the window, with screen only.
+  std::unique_ptr<WindowPresenter> presenter;
+  bool eventsFetched = false;  // from the window system, since the keys were last read
   std::unique_ptr<BandWorkers> bandWorkers;  // with screen only
   int64_t startNs = 0;  // Sys_NowMs counts from here, on the monotonic clock
   MonotonicClock clock;

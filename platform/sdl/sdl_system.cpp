@@ -33,10 +33,12 @@ State& S() {
 
 void FinishShowingWindow() {
   if (S().showing.joinable()) S().showing.join();
+  if (S().presenter != nullptr) S().presenter->Wait();
 }
 
 void UpdateCanvas() {
   State& s = S();
+  s.windowHoldsScreen = nullptr;  // the window's pixels may be new ones now
   // The backend's own screen is scaled at present instead.
   if (s.renderer == nullptr || s.screen != nullptr) return;
   int w = 0, h = 0;
@@ -178,14 +180,15 @@ bool FilterWhenScaledTo(const SDL_Rect& to) {
   return to.w % S().screenWidth != 0 || to.h % S().screenHeight != 0;
 }
 
-// The finished screen into the window, scaled and letterboxed when their sizes differ.
-void PresentOwnScreen() {
+// The finished screen into the window's pixels, scaled and letterboxed when their
+// sizes differ; the window system is not told yet. The window's pixels, or null.
+SDL_Surface* CopyOwnScreenToWindow() {
   State& s = S();
   FinishShowingWindow();
   SDL_Surface* window = SDL_GetWindowSurface(s.window);
   if (window == nullptr) {
     FlushOwnDraws();
-    return;
+    return nullptr;
   }
   const bool sameSize = window->w == s.screen->w && window->h == s.screen->h;
   // Copied band by band as the last draws land, while each band is in the cache.
@@ -205,7 +208,26 @@ void PresentOwnScreen() {
       }
     }
   }
-  SDL_UpdateWindowSurface(s.window);
+  return window;
+}
+
+// The finished screen into the window. Usually its pixels are there already, put
+// there while the frame waited for its time (see Sys_SleepUntil), so that what is
+// left here is only telling the window system.
+void PresentOwnScreen() {
+  State& s = S();
+  FinishShowingWindow();
+  SDL_Surface* window = SDL_GetWindowSurface(s.window);
+  // Draws since then wait in the queue, or have been flushed, which forgets the early
+  // copy; a window that changed size has new pixels.
+  const bool early = s.windowHoldsScreen != nullptr && s.windowHoldsScreen == window && s.ownDraws.empty();
+  s.windowHoldsScreen = nullptr;
+  if (!early && CopyOwnScreenToWindow() == nullptr) return;
+  if (s.presenter != nullptr) {
+    s.presenter->Post();
+  } else {
+    SDL_UpdateWindowSurface(s.window);
+  }
 }
 
 void SetKey(SDL_Scancode scancode, bool down) {
@@ -216,11 +238,23 @@ void SetKey(SDL_Scancode scancode, bool down) {
   if (down) S().keyLatched[key] = true;
 }
 
+// New events from the window system. While a picture is on its way out the window
+// system is the presenter's; events fetched since the keys were last read, at the end
+// of the frame's wait a moment ago, are not worth waiting for it. Otherwise, as after
+// a frame too late to wait at all, they are.
+void FetchEvents() {
+  State& s = S();
+  if (s.eventsFetched && s.presenter != nullptr && !s.presenter->Idle()) return;
+  FinishShowingWindow();
+  SDL_PumpEvents();
+  s.eventsFetched = true;
+}
+
 void DrainEvents() {
   State& s = S();
-  FinishShowingWindow();
+  FetchEvents();
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) {
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     switch (event.type) {
       case SDL_QUIT:
         s.closeRequested = true;
@@ -497,6 +531,11 @@ int Sys_Init() {
   if (s.screen != nullptr) {
     const int helpers = s.options.drawHelpers >= 0 ? s.options.drawHelpers : DefaultBandHelpers();
     s.bandWorkers = std::make_unique<BandWorkers>(helpers);
+    s.presenter = std::make_unique<WindowPresenter>([window = s.window, log = s.options.presentLog] {
+      SDL_UpdateWindowSurface(window);
+      // When the window system has the picture, which is when it goes out.
+      if (log != nullptr) log->push_back(MonotonicNs());
+    });
   }
 
   OpenAudio();
@@ -521,6 +560,7 @@ int Sys_End() {
   State& s = S();
   if (!s.initialised) return 0;
   FinishShowingWindow();
+  s.presenter.reset();
   DropTextCache(-1);
   StopAllSounds();
   s.handles.Clear();  // numbers keep counting, so old handles stay dead
@@ -529,6 +569,7 @@ int Sys_End() {
   if (s.canvas != nullptr) SDL_DestroyTexture(s.canvas);
   s.canvas = nullptr;
   DropOwnDraws();
+  s.windowHoldsScreen = nullptr;
   s.bandWorkers.reset();
   SDL_DestroyRenderer(s.renderer);
   if (s.screen != nullptr) SDL_FreeSurface(s.screen);
@@ -571,7 +612,8 @@ int Sys_Present() {
     SDL_RenderPresent(s.renderer);
   }
   ++s.frame;
-  if (s.options.presentLog != nullptr) s.options.presentLog->push_back(MonotonicNs());
+  // The presenter notes its own, when the picture has really gone out.
+  if (s.options.presentLog != nullptr && s.presenter == nullptr) s.options.presentLog->push_back(MonotonicNs());
   ExpireTextCache();
   return s.closeRequested || QuitSignalled() ? -1 : 0;
 }
@@ -603,6 +645,7 @@ int Sys_ReadKeys(char* keys256) {
     keys256[k] = (s.keyDown[k] || s.keyLatched[k] || s.scriptedDown[k] || PadHolds(k)) ? 1 : 0;
     s.keyLatched[k] = false;
   }
+  s.eventsFetched = false;
   if (inputRecorder != nullptr) inputRecorder->KeysRead(keys256);
   return 0;
 }
@@ -638,6 +681,16 @@ void Sys_Sleep(int milliseconds) {
 
 void Sys_SleepUntil(int targetMs) {
   State& s = S();
-  if (s.options.virtualClock || !s.initialised) return;
-  s.frameWait.Until(s.startNs + static_cast<int64_t>(targetMs) * 1'000'000);
+  if (!s.initialised) return;
+  // The frame is finished, so its pixels go into the window now, in time the frame
+  // would spend asleep anyway: the present that follows the wait is then only a
+  // word to the window system. Landing the frame's draws at the present instead put
+  // milliseconds between the wake and the next frame's clock reading, and a block
+  // of 60 frames that starts from that reading started that much late.
+  if (s.screen != nullptr) s.windowHoldsScreen = CopyOwnScreenToWindow();
+  if (!s.options.virtualClock) s.frameWait.Until(s.startNs + static_cast<int64_t>(targetMs) * 1'000'000);
+  // The pumps between the present and the next frame's keys would find the window
+  // system busy with this frame's picture; the events are fetched here instead, at
+  // about the moment of the frame they always were.
+  FetchEvents();
 }
