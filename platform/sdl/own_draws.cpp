@@ -12,8 +12,8 @@ namespace {
 // 32 rows of 1280 pixels are 160 KB: a band and the source rows it needs fit in the
 // second-level cache of any processor the game runs on.
 constexpr int kBandRows = 32;
-// Below this many pixels of pictures, waking the helpers costs more than it saves.
-constexpr long kWorthSharing = 64 * 1024;
+// Pixels of pictures in a flush below which it lands on the game's thread alone.
+long worthSharing = kWorthSharing;
 
 const uint32_t* PixelRow(const SDL_Surface* pixels, int y) {
   return reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(pixels->pixels) +
@@ -99,7 +99,8 @@ bool FlushOwnDrawsInto(SDL_Surface* copyTo) {
   SDL_RenderFlush(s.renderer);
   SDL_Surface* screen = s.screen;
   long area = 0;
-  for (const OwnDraw& d : s.ownDraws) area += static_cast<long>(d.part.w) * d.part.h;
+  // The clear costs next to nothing, whichever thread does it.
+  for (const OwnDraw& d : s.ownDraws) area += d.pixels != nullptr ? static_cast<long>(d.part.w) * d.part.h : 0;
   BandJob job;
   job.screen = static_cast<uint8_t*>(screen->pixels);
   job.pitch = screen->pitch;
@@ -111,10 +112,10 @@ bool FlushOwnDrawsInto(SDL_Surface* copyTo) {
     job.copyPitch = copyTo->pitch;
   }
   const int width = screen->w, height = screen->h;
-  // Helpers may draw a band again from scratch only when the flush starts with the
-  // clear: then nothing of the screen's earlier picture shows through any band.
-  const bool fromClear = s.ownDraws.front().pixels == nullptr;
-  if (s.bandWorkers != nullptr && s.bandWorkers->Helpers() > 0 && fromClear && area >= kWorthSharing) {
+  // A flush that starts with the clear draws every band from nothing; any other draws
+  // onto what the screen already holds.
+  job.ontoScreen = s.ownDraws.front().pixels != nullptr;
+  if (s.bandWorkers != nullptr && s.bandWorkers->Helpers() > 0 && area >= worthSharing) {
     // The job owns the draws: a helper that lost its processor may still read them
     // after the screen is finished, and they are let go on this thread either way.
     std::shared_ptr<std::vector<OwnDraw>> draws(new std::vector<OwnDraw>(std::move(s.ownDraws)),
@@ -138,6 +139,8 @@ bool FlushOwnDrawsInto(SDL_Surface* copyTo) {
   Release(s.ownDraws);
   return true;
 }
+
+void SetWorthSharing(long pixels) { worthSharing = pixels >= 0 ? pixels : kWorthSharing; }
 
 void SetDrawHelpers(int helpers) {
   State& s = S();

@@ -14,6 +14,10 @@ namespace sdl_backend {
 
 struct Sheet;
 
+// Below this many pixels of pictures a flush lands on the game's thread alone: its
+// helpers would save less time than waking them costs the machine.
+constexpr long kWorthSharing = 64 * 1024;
+
 struct OwnDraw {
   // A reference to the pixels is held until the draw has landed, so freeing a picture
   // or a cached text in between is safe. None: the draw clears the screen to black.
@@ -40,6 +44,8 @@ void FlushOwnDraws();
 // surface of the screen's size and pixel format) while it is still in the cache.
 // False, with nothing landed, when there was nothing waiting.
 bool FlushOwnDrawsInto(SDL_Surface* copyTo);
+// Sets that number for a benchmark; -1 goes back to the usual one.
+void SetWorthSharing(long pixels);
 // Forgets queued draws without landing them, when the screen goes away.
 void DropOwnDraws();
 
