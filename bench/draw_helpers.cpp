@@ -131,7 +131,7 @@ void Sweep(const AreaMgr& area, int rounds, int frames) {
   std::printf("%-10s %-20s %-20s %-20s %-20s\n", "pixels", "alone ms/frame", "helpers ms/frame", "alone cpu ms/frame",
               "helpers cpu ms/frame");
   sdl_backend::SetWorthSharing(0);
-  for (int parts : {1, 2, 3, 4, 6, 8, 12}) {
+  for (int parts : {1, 2, 3, 4, 6, 8, 12, 16}) {
     std::vector<double> wall[2], cpu[2];
     for (int r = 0; r < rounds; ++r) {
       for (int pass = 0; pass < 2; ++pass) {

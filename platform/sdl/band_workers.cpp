@@ -45,6 +45,15 @@ constexpr int64_t kGraceNs = 100'000;
 // When the caller has timed none of its own bands in this job.
 constexpr int64_t kDefaultBandNs = 400'000;
 
+// Rows top..bottom of the screen into copyTo, from the screen or from a band's own rows.
+void CopyRows(const BandJob& w, const BandRows& from, int top, int bottom, bool intoScreen) {
+  for (int y = top; y < bottom; ++y) {
+    const uint8_t* row = reinterpret_cast<const uint8_t*>(from.Row(y));
+    if (intoScreen) std::memcpy(w.screen + static_cast<ptrdiff_t>(y) * w.pitch, row, w.rowBytes);
+    if (w.copyTo != nullptr) std::memcpy(w.copyTo + static_cast<ptrdiff_t>(y) * w.copyPitch, row, w.rowBytes);
+  }
+}
+
 }  // namespace
 
 struct BandWorkers::Slot {
@@ -98,15 +107,6 @@ BandWorkers::~BandWorkers() {
   published_.fetch_add(1 << kSlotBits);
   published_.notify_all();
   for (std::thread& t : threads_) t.join();
-}
-
-// Rows top..bottom of the screen into copyTo, from the screen or from a band's own rows.
-static void CopyRows(const BandJob& w, const BandRows& from, int top, int bottom, bool intoScreen) {
-  for (int y = top; y < bottom; ++y) {
-    const uint8_t* row = reinterpret_cast<const uint8_t*>(from.Row(y));
-    if (intoScreen) std::memcpy(w.screen + static_cast<ptrdiff_t>(y) * w.pitch, row, w.rowBytes);
-    if (w.copyTo != nullptr) std::memcpy(w.copyTo + static_cast<ptrdiff_t>(y) * w.copyPitch, row, w.rowBytes);
-  }
 }
 
 // The caller draws the band straight into the screen: no helper ever writes there.
