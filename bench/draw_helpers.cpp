@@ -9,9 +9,13 @@
 // the rounds) and the ratio helpers / alone per round; below 1 the helpers are faster.
 //
 //   bench_draw_helpers [--rounds N] [--frames F] [--loads none,spin,copy,mixed]
+//   bench_draw_helpers --sweep [--rounds N] [--frames F]
 //
 // Each round draws F frames alone and F with helpers, in turn, so that both ways see
-// the same load. Run from anywhere: the data folder is TIVA_ASSET_DIR, else ../data.
+// the same load. --sweep instead draws frames of growing size (quarter-screen copies
+// at half strength, every size shared with the helpers) and prints the time per frame
+// both ways with the processor time spent: where sharing starts to pay for waking the
+// helpers. Run from anywhere: the data folder is TIVA_ASSET_DIR, else ../data.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -22,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -31,6 +36,7 @@
 #include "app/platform.h"
 #include "app/save.h"
 #include "bench/bench_support.h"
+#include "platform/sdl/own_draws.h"
 #include "platform/sdl/sdl_backend.h"
 #include "world/area_mgr.h"
 
@@ -97,6 +103,9 @@ pid_t Spawn(const char* what) {
   for (;;) Frame(area);
 }
 
+// Processor time of every thread of this program.
+double ProcessorMs() { return static_cast<double>(std::clock()) * 1e3 / CLOCKS_PER_SEC; }
+
 struct Spread {
   double min, median, max;
 };
@@ -106,6 +115,40 @@ Spread Of(std::vector<double> v) {
   return {v.front(), v[v.size() / 2], v.back()};
 }
 
+// Frames of parts quarter-screen copies of the background at half strength.
+void SizedFrame(const AreaMgr& area, int parts) {
+  Sys_ClearScreen();
+  Gfx_SetBlend(1, 128);
+  for (int i = 0; i < parts; ++i) Gfx_DrawPart((i % 3) * 320, (i % 2) * 360, 0, 0, 640, 360, area.bgImage, 0, 0);
+  Gfx_SetBlend(0, 0);
+  Sys_Present();
+}
+
+void Sweep(const AreaMgr& area, int rounds, int frames) {
+  std::printf("%-10s %-20s %-20s %-20s %-20s\n", "pixels", "alone ms/frame", "helpers ms/frame", "alone cpu ms/frame",
+              "helpers cpu ms/frame");
+  sdl_backend::SetWorthSharing(0);
+  for (int parts : {1, 2, 3, 4, 6, 8, 12, 16}) {
+    std::vector<double> wall[2], cpu[2];
+    for (int r = 0; r < rounds; ++r) {
+      for (int pass = 0; pass < 2; ++pass) {
+        const int withHelpers = (pass == 0) == (r % 2 == 1) ? 1 : 0;
+        sdl_backend::SetDrawHelpers(withHelpers != 0 ? -1 : 0);
+        SizedFrame(area, parts);
+        const double c0 = ProcessorMs();
+        const auto start = std::chrono::steady_clock::now();
+        for (int f = 0; f < frames; ++f) SizedFrame(area, parts);
+        wall[withHelpers].push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames);
+        cpu[withHelpers].push_back((ProcessorMs() - c0) / frames);
+      }
+    }
+    std::printf("%-10d %-20.3f %-20.3f %-20.3f %-20.3f\n", parts * 640 * 360, Of(wall[0]).median,
+                Of(wall[1]).median, Of(cpu[0]).median, Of(cpu[1]).median);
+  }
+  sdl_backend::SetWorthSharing(-1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,6 +156,7 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   int rounds = 9, frames = 40;
   std::string loads = "none,spin,copy,mixed";
+  bool sweep = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--load" && i + 1 < argc) {
@@ -123,10 +167,12 @@ int main(int argc, char** argv) {
       rounds = std::max(1, std::atoi(argv[++i]));
     } else if (arg == "--frames" && i + 1 < argc) {
       frames = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--sweep") {
+      sweep = true;
     } else if (arg == "--loads" && i + 1 < argc) {
       loads = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: bench_draw_helpers [--rounds N] [--frames F] [--loads none,spin,copy,mixed]\n");
+      std::fprintf(stderr, "usage: bench_draw_helpers [--rounds N] [--frames F] [--loads none,spin,copy,mixed | --sweep]\n");
       return 2;
     }
   }
@@ -135,6 +181,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   AreaMgr& area = BattleArea();
+  if (sweep) {
+    std::printf("frames of growing size, loadavg %s\n", LoadAverage().c_str());
+    Sweep(area, rounds, frames);
+    Sys_End();
+    return 0;
+  }
   for (int i = 0; i < 100; ++i) Frame(area);  // sparkles up to their usual number
   std::printf("battle-area frame, %d processors, %d helper(s), %d rounds of %d frames each way\n", Processors(),
               std::max(1, Processors() - 1), rounds, frames);

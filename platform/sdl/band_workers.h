@@ -3,11 +3,13 @@
 // of one flush are independent of each other.
 //
 // A helper can lose its processor at any moment to another program, and the frame
-// must not wait for it: the game's thread takes every band no helper has started,
-// and when only started ones are left and one takes longer than a band should, it
-// draws that band again itself. So helpers draw into rows of their own and copy a
-// finished band into the screen only if it is still theirs; a frame therefore
-// never takes longer than on the game's thread alone, whatever else is running.
+// must not wait for it. So helpers never touch the screen: each lands its band in
+// rows of the job's own, and the game's thread copies a finished band in. The game's
+// thread takes bands from the top, helpers from the bottom; when the two meet, any
+// band a helper has held for longer than a band should take is drawn again by the
+// game's thread itself, and the helper's copy is thrown away when it wakes. A frame
+// therefore never takes much longer than on the game's thread alone, whatever else
+// is running.
 #pragma once
 
 #include <atomic>
@@ -35,13 +37,17 @@ struct BandJob {
   int height = 0;         // rows of the screen
   size_t rowBytes = 0;    // bytes of one row that the bands cover
   int bandRows = 0;       // rows of a band; the last may have fewer
+  // Whether a band is drawn onto what the screen holds there (then the game's thread
+  // copies a band out of the screen before a helper may take it) or from nothing.
+  bool ontoScreen = false;
   // Also receives every finished band, while it is still in the cache; may be null.
   uint8_t* copyTo = nullptr;
   ptrdiff_t copyPitch = 0;
-  // Draws band b from nothing into rows: what the screen held there before never
-  // shows. Called for some bands more than once (into different rows), and possibly
-  // after Run has returned, by a helper that had lost its processor; what it reads
-  // must stay alive until then, which is why the job owns it.
+  // Draws band b into rows, which hold what the screen held there when ontoScreen is
+  // set and anything at all otherwise. Called for some bands more than once (into
+  // different rows), and possibly after Run has returned, by a helper that had lost
+  // its processor; what it reads must stay alive until then, which is why the job
+  // owns it.
   std::function<void(int band, const BandRows& rows)> land;
 };
 
@@ -67,10 +73,12 @@ class BandWorkers {
 
  private:
   void HelperLoop();
-  void Land(Slot& slot, int band, const BandRows& rows) const;
-  void CopyOut(Slot& slot, int band, const uint8_t* from, ptrdiff_t fromPitch) const;
-  bool HelperTakes(Slot& slot, std::vector<uint8_t>& own);
-  void TakeOver(Slot& slot, int band);
+  static void HelperJob(Slot& slot);
+  static bool HelperTakes(Slot& slot);
+  static void LandHere(Slot& slot, int band);
+  static void Stage(Slot& slot, int band);
+  static void CopyIn(Slot& slot, int band);
+  void FinishBand(Slot& slot, int band, int64_t bandNs);
   size_t LockFreeSlot();
 
   std::vector<std::thread> threads_;
@@ -79,7 +87,6 @@ class BandWorkers {
   std::atomic<uint32_t> published_{0};
   std::atomic<bool> stopping_{false};
   uint32_t jobs_ = 0;
-  std::vector<uint8_t> ownRows_;  // the caller's rows for bands it takes over
   long takenOver_ = 0;
 };
 

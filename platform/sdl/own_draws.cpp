@@ -12,8 +12,8 @@ namespace {
 // 32 rows of 1280 pixels are 160 KB: a band and the source rows it needs fit in the
 // second-level cache of any processor the game runs on.
 constexpr int kBandRows = 32;
-// Below this many pixels of pictures, waking the helpers costs more than it saves.
-constexpr long kWorthSharing = 64 * 1024;
+// Pixels of pictures in a flush below which it lands on the game's thread alone.
+long worthSharing = kWorthSharing;
 
 const uint32_t* PixelRow(const SDL_Surface* pixels, int y) {
   return reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(pixels->pixels) +
@@ -54,6 +54,26 @@ void LandRunRows(const OwnDraw& d, const BandRows& to, int width, int y0, int y1
       BlendRow(row + px + skip, from + column, count, d.mirror, run.opaque ? d.opaqueBlend : d.blend);
     }
   }
+}
+
+// Pixels of the screen a draw visits: a sheet's clear stretches cost nothing, and a
+// large picture that is mostly clear (a frame, a marker) is little work.
+long Visited(const OwnDraw& d, int width, int height) {
+  const int y0 = std::max(d.dy, 0), y1 = std::min(d.dy + d.part.h, height);
+  const int x0 = std::max(d.dx, 0), x1 = std::min(d.dx + d.part.w, width);
+  if (y1 <= y0 || x1 <= x0) return 0;
+  if (d.sheet == nullptr) return static_cast<long>(x1 - x0) * (y1 - y0);
+  const Sheet& sheet = *d.sheet;
+  const int right = d.part.x + d.part.w;
+  long visited = 0;
+  for (int y = y0; y < y1; ++y) {
+    const int sy = d.part.y + (y - d.dy);
+    for (uint32_t r = sheet.rowStart[sy]; r < sheet.rowStart[sy + 1]; ++r) {
+      const RowRun& run = sheet.rowRuns[r];
+      visited += std::max(0, std::min(run.x1, right) - std::max(run.x0, d.part.x));
+    }
+  }
+  return visited;
 }
 
 void Release(std::vector<OwnDraw>& draws) {
@@ -99,8 +119,9 @@ bool FlushOwnDrawsInto(SDL_Surface* copyTo) {
   // What SDL still has queued was asked for first.
   SDL_RenderFlush(s.renderer);
   SDL_Surface* screen = s.screen;
-  long area = 0;
-  for (const OwnDraw& d : s.ownDraws) area += static_cast<long>(d.part.w) * d.part.h;
+  // The clear costs next to nothing, whichever thread does it.
+  long visited = 0;
+  for (const OwnDraw& d : s.ownDraws) visited += d.pixels != nullptr ? Visited(d, screen->w, screen->h) : 0;
   BandJob job;
   job.screen = static_cast<uint8_t*>(screen->pixels);
   job.pitch = screen->pitch;
@@ -112,10 +133,10 @@ bool FlushOwnDrawsInto(SDL_Surface* copyTo) {
     job.copyPitch = copyTo->pitch;
   }
   const int width = screen->w, height = screen->h;
-  // Helpers may draw a band again from scratch only when the flush starts with the
-  // clear: then nothing of the screen's earlier picture shows through any band.
-  const bool fromClear = s.ownDraws.front().pixels == nullptr;
-  if (s.bandWorkers != nullptr && s.bandWorkers->Helpers() > 0 && fromClear && area >= kWorthSharing) {
+  // A flush that starts with the clear draws every band from nothing; any other draws
+  // onto what the screen already holds.
+  job.ontoScreen = s.ownDraws.front().pixels != nullptr;
+  if (s.bandWorkers != nullptr && s.bandWorkers->Helpers() > 0 && visited >= worthSharing) {
     // The job owns the draws: a helper that lost its processor may still read them
     // after the screen is finished, and they are let go on this thread either way.
     std::shared_ptr<std::vector<OwnDraw>> draws(new std::vector<OwnDraw>(std::move(s.ownDraws)),
@@ -139,6 +160,8 @@ bool FlushOwnDrawsInto(SDL_Surface* copyTo) {
   Release(s.ownDraws);
   return true;
 }
+
+void SetWorthSharing(long pixels) { worthSharing = pixels >= 0 ? pixels : kWorthSharing; }
 
 void SetDrawHelpers(int helpers) {
   State& s = S();

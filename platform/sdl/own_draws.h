@@ -14,6 +14,12 @@ namespace sdl_backend {
 
 struct Sheet;
 
+// Below this many pixels visited a flush lands on the game's thread alone. Measured
+// with bench_draw_helpers --sweep: below about 1.5 million pixels (a title screen
+// visits 0.9 million, a battle frame's two flushes 6.4 and 3.7 million) the time
+// the helpers save is no more than twice the processor time that waking them adds.
+constexpr long kWorthSharing = 1'500'000;
+
 struct OwnDraw {
   // A reference to the pixels is held until the draw has landed, so freeing a picture
   // or a cached text in between is safe. None: the draw clears the screen to black.
@@ -40,6 +46,8 @@ void FlushOwnDraws();
 // surface of the screen's size and pixel format) while it is still in the cache.
 // False, with nothing landed, when there was nothing waiting.
 bool FlushOwnDrawsInto(SDL_Surface* copyTo);
+// Sets that number for a benchmark or a test; -1 goes back to the usual one.
+void SetWorthSharing(long pixels);
 // Forgets queued draws without landing them, when the screen goes away.
 void DropOwnDraws();
 

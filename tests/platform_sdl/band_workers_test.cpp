@@ -1,6 +1,7 @@
-// The screen comes out of the helpers exactly as from the game's thread alone, and a
-// helper that stops in the middle of a band (as one does when another program takes
-// its processor) does not hold the frame up or spoil it when it wakes.
+// The screen comes out of the helpers exactly as from the game's thread alone, whether
+// bands are drawn from nothing or onto what the screen holds, and a helper that stops
+// in the middle of a band (as one does when another program takes its processor) does
+// not hold the frame up or spoil it when it wakes.
 #include "platform/sdl/band_workers.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,9 @@ struct Screen {
   std::vector<uint32_t> pixels = std::vector<uint32_t>(kWidth * kHeight, 0xEEEEEEEEu);
   std::vector<uint32_t> copy = std::vector<uint32_t>(kWidth * kHeight, 0);
 
-  BandJob Job(uint32_t seed) {
+  BandJob Job(uint32_t seed, bool onto = false) {
     BandJob job;
+    job.ontoScreen = onto;
     job.screen = reinterpret_cast<uint8_t*>(pixels.data());
     job.pitch = kWidth * 4;
     job.height = kHeight;
@@ -32,8 +34,21 @@ struct Screen {
     job.bandRows = kBandRows;
     job.copyTo = reinterpret_cast<uint8_t*>(copy.data());
     job.copyPitch = kWidth * 4;
-    job.land = [seed](int band, const BandRows& rows) { Paint(seed, band, rows); };
+    if (onto) {
+      job.land = [seed](int band, const BandRows& rows) { PaintOver(seed, band, rows); };
+    } else {
+      job.land = [seed](int band, const BandRows& rows) { Paint(seed, band, rows); };
+    }
     return job;
+  }
+
+  // Every pixel depends on what was there: a band that did not start from the
+  // screen's own rows comes out different.
+  static void PaintOver(uint32_t seed, int band, const BandRows& rows) {
+    const int top = band * kBandRows;
+    for (int y = top; y < std::min(top + kBandRows, kHeight); ++y) {
+      for (int x = 0; x < kWidth; ++x) rows.Row(y)[x] = rows.Row(y)[x] * 31u + seed + static_cast<uint32_t>(x);
+    }
   }
 
   static void Paint(uint32_t seed, int band, const BandRows& rows) {
@@ -48,11 +63,13 @@ TEST(BandWorkersTest, EveryJobLandsAsOnTheCallerAloneIntoScreenAndCopy) {
   for (int helpers : {1, 3}) {
     SCOPED_TRACE(helpers);
     BandWorkers workers(helpers);
-    // Many jobs in a row: slots are reused and helpers join late or not at all.
-    for (uint32_t seed = 1; seed <= 200; ++seed) {
-      Screen shared, alone;
-      workers.Run(shared.Job(seed));
-      BandWorkers::RunHere(alone.Job(seed));
+    // Many jobs in a row, some from nothing and some onto the last one's picture:
+    // slots are reused and helpers join late or not at all.
+    Screen shared, alone;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+      const bool onto = seed % 3 != 0;
+      workers.Run(shared.Job(seed, onto));
+      BandWorkers::RunHere(alone.Job(seed, onto));
       ASSERT_EQ(shared.pixels, alone.pixels) << "job " << seed;
       ASSERT_EQ(shared.copy, alone.pixels) << "job " << seed;
     }
@@ -60,50 +77,53 @@ TEST(BandWorkersTest, EveryJobLandsAsOnTheCallerAloneIntoScreenAndCopy) {
 }
 
 TEST(BandWorkersTest, AHelperStoppedMidBandHoldsNothingUpAndIsIgnoredWhenItWakes) {
-  Screen screen;
-  std::atomic<bool> helperInside{false}, released{false}, helperDone{false};
-  const std::thread::id caller = std::this_thread::get_id();
-  const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  BandJob job = screen.Job(7);
-  job.land = [&](int band, const BandRows& rows) {
-    if (std::this_thread::get_id() != caller) {
-      // The helper stops in its first band until the test lets it go, then writes
-      // nonsense into its own rows: none of it may reach the screen.
-      helperInside = true;
-      while (!released && std::chrono::steady_clock::now() < giveUpAt) std::this_thread::yield();
-      for (int y = band * kBandRows; y < std::min(band * kBandRows + kBandRows, kHeight); ++y) {
-        for (int x = 0; x < kWidth; ++x) rows.Row(y)[x] = 0xBADBADu;
+  for (bool onto : {false, true}) {
+    SCOPED_TRACE(onto ? "onto the screen" : "from nothing");
+    Screen screen;
+    std::atomic<bool> helperInside{false}, released{false}, helperDone{false};
+    const std::thread::id caller = std::this_thread::get_id();
+    const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    BandJob job = screen.Job(7, onto);
+    job.land = [&](int band, const BandRows& rows) {
+      if (std::this_thread::get_id() != caller) {
+        // The helper stops in its first band until the test lets it go, then writes
+        // nonsense into its own rows: none of it may reach the screen.
+        helperInside = true;
+        while (!released && std::chrono::steady_clock::now() < giveUpAt) std::this_thread::yield();
+        for (int y = band * kBandRows; y < std::min(band * kBandRows + kBandRows, kHeight); ++y) {
+          for (int x = 0; x < kWidth; ++x) rows.Row(y)[x] = 0xBADBADu;
+        }
+        helperDone = true;
+        return;
       }
-      helperDone = true;
-      return;
-    }
-    // The caller waits for the helper to have taken a band before it draws its own.
-    while (!helperInside && std::chrono::steady_clock::now() < giveUpAt) std::this_thread::yield();
-    Screen::Paint(7, band, rows);
-  };
-  Screen expected;
-  BandWorkers::RunHere(expected.Job(7));
-  {
-    BandWorkers workers(1);
-    workers.Run(std::move(job));
-    ASSERT_TRUE(helperInside.load());
-    // The frame was finished while the helper was still stuck, its band drawn again.
-    EXPECT_FALSE(released.load());
-    EXPECT_FALSE(helperDone.load());
-    EXPECT_EQ(workers.BandsTakenOver(), 1);
+      // The caller waits for the helper to have taken a band before it draws its own.
+      while (!helperInside && std::chrono::steady_clock::now() < giveUpAt) std::this_thread::yield();
+      onto ? Screen::PaintOver(7, band, rows) : Screen::Paint(7, band, rows);
+    };
+    Screen expected;
+    BandWorkers::RunHere(expected.Job(7, onto));
+    {
+      BandWorkers workers(1);
+      workers.Run(std::move(job));
+      ASSERT_TRUE(helperInside.load());
+      // The frame was finished while the helper was still stuck, its band drawn again.
+      EXPECT_FALSE(released.load());
+      EXPECT_FALSE(helperDone.load());
+      EXPECT_EQ(workers.BandsTakenOver(), 1);
+      EXPECT_EQ(screen.pixels, expected.pixels);
+      EXPECT_EQ(screen.copy, expected.pixels);
+
+      // Later jobs go on while the helper is still inside the old one.
+      Screen next, nextExpected;
+      workers.Run(next.Job(8, onto));
+      BandWorkers::RunHere(nextExpected.Job(8, onto));
+      EXPECT_EQ(next.pixels, nextExpected.pixels);
+      released = true;
+    }  // the helper finishes its stale band and is joined here
+    EXPECT_TRUE(helperDone.load());
     EXPECT_EQ(screen.pixels, expected.pixels);
     EXPECT_EQ(screen.copy, expected.pixels);
-
-    // Later jobs go on while the helper is still inside the old one.
-    Screen next, nextExpected;
-    workers.Run(next.Job(8));
-    BandWorkers::RunHere(nextExpected.Job(8));
-    EXPECT_EQ(next.pixels, nextExpected.pixels);
-    released = true;
-  }  // the helper finishes its stale band and is joined here
-  EXPECT_TRUE(helperDone.load());
-  EXPECT_EQ(screen.pixels, expected.pixels);
-  EXPECT_EQ(screen.copy, expected.pixels);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/platform.h"
+#include "platform/sdl/own_draws.h"
 #include "tests/platform_sdl/sdl_fixture.h"
 
 namespace {
@@ -26,6 +27,16 @@ std::vector<uint32_t> CloudPicture(int w, int h) {
 
 class LandingTest : public SdlTest {
  protected:
+  // Every flush, however small, goes to the helpers here.
+  void SetUp() override {
+    SdlTest::SetUp();
+    sdl_backend::SetWorthSharing(0);
+  }
+  void TearDown() override {
+    sdl_backend::SetWorthSharing(-1);
+    SdlTest::TearDown();
+  }
+
   // Restarts the backend with the given number of helper threads.
   void Restart(int helpers) {
     Sys_End();
@@ -37,7 +48,8 @@ class LandingTest : public SdlTest {
   }
 
   // Layers over the whole screen and beyond its edges, in every mode, with a box and
-  // a rotated copy (drawn by SDL) between them and text on top.
+  // a rotated copy (drawn by SDL) between them and text on top: the draws after SDL's
+  // land onto what the screen already holds.
   std::vector<uint32_t> DrawScene() {
     const int back = Gfx_LoadImage("back.png", 0);
     const int cloud = Gfx_LoadImage("cloud.png", 0);
