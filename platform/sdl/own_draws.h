@@ -15,10 +15,11 @@ namespace sdl_backend {
 struct Sheet;
 
 // Below this many pixels visited a flush lands on the game's thread alone. Measured
-// with bench_draw_helpers --sweep: below about 1.5 million pixels (a title screen
-// visits 0.9 million, a battle frame's two flushes 6.4 and 3.7 million) the time
-// the helpers save is no more than twice the processor time that waking them adds.
-constexpr long kWorthSharing = 1'500'000;
+// with bench_draw_helpers --sweep on a quiet machine: up to about 2.8 million pixels
+// sharing is slower in wall time and costs 0.2-0.3 ms more processor time a frame; at
+// 3.7 million it pays (0.77 against 0.92 ms). A title screen visits 0.9 million, a
+// battle frame's two flushes 6.4 and 3.7 million.
+constexpr long kWorthSharing = 3'000'000;
 
 struct OwnDraw {
   // A reference to the pixels is held until the draw has landed, so freeing a picture
