@@ -3,7 +3,6 @@
 // TIVA_SOAK_FRAMES sets the length (scripts/game_soak.sh runs the long form under the
 // sanitizers); the short default runs with the unit tests.
 #include <gtest/gtest.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <array>
@@ -20,11 +19,8 @@
 #include "tests/app/game_soak_pilot.h"
 #include "tests/support/fake_pack.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/heap_in_use.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// From the sanitizer runtime; GCC installs no header that declares it.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace {
 
@@ -83,14 +79,6 @@ std::string Difference(const LiveFiles& now, const LiveFiles& before) {
   return out.empty() ? " the same" : out;
 }
 
-// Bytes the program holds on the heap now (what ASan keeps in quarantine is not counted).
-size_t HeapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  return mallinfo2().uordblks;
-#endif
-}
 
 long ResidentKb() {
   std::ifstream statm("/proc/self/statm");

@@ -3,21 +3,16 @@
 // the battle asks for is the same battle again, so the run stays on the floor. The frame
 // count per battle comes from TIVA_SOAK_FRAMES (the long run of scripts/battle_soak.sh).
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <random>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's own count (its header is not always installed).
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
 #include "app/keys.h"
 #include "app/main_loop.h"
 #include "app/save.h"
 #include "tests/battle/scene_battle_fixture.h"
+#include "tests/support/heap_in_use.h"
 
 namespace {
 
@@ -32,15 +27,6 @@ int SoakFrames() {
 
 int LiveHandles() { return headless::LiveImages() + headless::LiveSounds() + headless::LiveFonts(); }
 
-// Bytes the program holds on the heap. Under AddressSanitizer, malloc's own figures stay
-// at nothing (its allocator is not malloc's), so ask the sanitizer instead.
-size_t HeapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  return mallinfo2().uordblks;
-#endif
-}
 
 // The heap is read this often, and measured against what it held once the first tenth of
 // the run (the first battle settling in, its pools filling) was over.
