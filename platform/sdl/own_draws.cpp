@@ -81,6 +81,27 @@ void Release(std::vector<OwnDraw>& draws) {
   draws.clear();
 }
 
+bool SameDraw(const OwnDraw& a, const OwnDraw& b) {
+  return a.pixels == b.pixels && a.sheet == b.sheet && a.part.x == b.part.x && a.part.y == b.part.y &&
+         a.part.w == b.part.w && a.part.h == b.part.h && a.dx == b.dx && a.dy == b.dy && a.mirror == b.mirror &&
+         a.blend == b.blend && a.opaqueBlend == b.opaqueBlend;
+}
+
+// A picture's pixels never change once it can be drawn, so the same draws from a
+// clear give the same screen.
+bool RepeatsShownFrame(const State& s, SDL_Surface* copyTo) {
+  return copyTo != nullptr && copyTo == s.shownIn &&
+         std::equal(s.ownDraws.begin(), s.ownDraws.end(), s.shownDraws.begin(), s.shownDraws.end(), SameDraw);
+}
+
+void RememberShownFrame(State& s, SDL_Surface* copyTo) {
+  s.shownDraws = s.ownDraws;
+  for (OwnDraw& d : s.shownDraws) {
+    if (d.pixels != nullptr) ++d.pixels->refcount;
+  }
+  s.shownIn = copyTo;
+}
+
 }  // namespace
 
 void QueueOwnDraw(OwnDraw draw) {
@@ -89,7 +110,7 @@ void QueueOwnDraw(OwnDraw draw) {
 }
 
 void QueueClear() {
-  DropOwnDraws();
+  Release(S().ownDraws);
   OwnDraw clear;
   clear.part = SDL_Rect{0, 0, S().screen->w, S().screen->h};
   S().ownDraws.push_back(std::move(clear));
@@ -115,7 +136,18 @@ static void LandBand(const std::vector<OwnDraw>& draws, const BandRows& to, int 
 bool FlushOwnDrawsInto(SDL_Surface* copyTo) {
   State& s = S();
   s.windowHoldsScreen = nullptr;  // whoever flushes is about to change or read the screen
+  // A title or a menu at rest draws the same frame again and again: the screen and
+  // the window hold it already. Any flush but the present's may be followed by SDL
+  // drawing into the screen, so after one nothing is taken as shown.
+  if (RepeatsShownFrame(s, copyTo)) {
+    Release(s.ownDraws);
+    ++s.framesRepeated;
+    return true;
+  }
+  ForgetShownFrame();
   if (s.ownDraws.empty()) return false;
+  // Drawn from a clear, the frame depends on nothing the screen held before.
+  if (copyTo != nullptr && s.ownDraws.front().pixels == nullptr) RememberShownFrame(s, copyTo);
   // What SDL still has queued was asked for first.
   SDL_RenderFlush(s.renderer);
   SDL_Surface* screen = s.screen;
@@ -171,9 +203,20 @@ void SetDrawHelpers(int helpers) {
   s.bandWorkers = std::make_unique<BandWorkers>(helpers >= 0 ? helpers : DefaultBandHelpers());
 }
 
+long FramesRepeated() { return S().framesRepeated; }
+
 long BandsTakenOver() { return S().bandWorkers != nullptr ? S().bandWorkers->BandsTakenOver() : 0; }
 
-void DropOwnDraws() { Release(S().ownDraws); }
+void DropOwnDraws() {
+  Release(S().ownDraws);
+  ForgetShownFrame();
+}
+
+void ForgetShownFrame() {
+  State& s = S();
+  Release(s.shownDraws);
+  s.shownIn = nullptr;
+}
 
 void FinishDrawing() {
   if (S().renderer == nullptr) return;

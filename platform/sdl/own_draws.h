@@ -45,11 +45,15 @@ void QueueClear();
 void FlushOwnDraws();
 // The same, and then every band of the finished screen is copied into copyTo (a
 // surface of the screen's size and pixel format) while it is still in the cache.
-// False, with nothing landed, when there was nothing waiting.
+// A frame that repeats the last one copied into copyTo exactly lands nowhere: both
+// hold it already. False, with nothing landed, when there was nothing waiting.
 bool FlushOwnDrawsInto(SDL_Surface* copyTo);
 // Sets that number for a benchmark or a test; -1 goes back to the usual one.
 void SetWorthSharing(long pixels);
 // Forgets queued draws without landing them, when the screen goes away.
 void DropOwnDraws();
+// Whatever the window's pixels hold is no longer taken to be the last frame shown:
+// they may be new ones.
+void ForgetShownFrame();
 
 }  // namespace sdl_backend

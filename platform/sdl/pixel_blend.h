@@ -18,6 +18,8 @@ struct PixelBlend {
   bool ownAlpha = false;   // the picture's alpha scales its strength
   uint8_t strength = 255;  // alpha applied on top (the blend value)
   uint8_t tintR = 255, tintG = 255, tintB = 255;
+
+  bool operator==(const PixelBlend&) const = default;
 };
 
 // Mixes count source pixels into dst. src points at the pixel for dst[0]; a mirrored

@@ -55,6 +55,9 @@ void ScriptFocusLoss();
 void SetDrawHelpers(int helpers);
 // Bands of the screen the game's thread drew again because a helper was too slow.
 long BandsTakenOver();
+// Frames that repeated the last one exactly, so that the screen and the window held
+// them already and nothing was drawn, since Sys_Init.
+long FramesRepeated();
 
 // Lands every draw asked for so far; present and read-back do this themselves.
 // For benchmarks that time drawing apart from presenting.

@@ -180,6 +180,13 @@ struct State {
   // Present copies it to the window. Null with any other renderer.
   SDL_Surface* screen = nullptr;
   std::vector<OwnDraw> ownDraws;  // waiting to land in screen
+  // The draws of the last frame drawn from a clear and copied into the window's
+  // pixels (references held, so no picture can take another's place at the same
+  // address), and those pixels; null once anything else may have touched the screen
+  // or the window since. A frame that repeats them exactly is already there.
+  std::vector<OwnDraw> shownDraws;
+  SDL_Surface* shownIn = nullptr;
+  long framesRepeated = 0;  // presents that found their frame already there
   // The window's pixels when they already hold the finished screen, copied before the
   // present; null once anything may have drawn since.
   SDL_Surface* windowHoldsScreen = nullptr;

@@ -39,6 +39,7 @@ void FinishShowingWindow() {
 void UpdateCanvas() {
   State& s = S();
   s.windowHoldsScreen = nullptr;  // the window's pixels may be new ones now
+  ForgetShownFrame();
   // The backend's own screen is scaled at present instead.
   if (s.renderer == nullptr || s.screen != nullptr) return;
   int w = 0, h = 0;
@@ -549,6 +550,7 @@ int Sys_Init() {
   s.blendValue = 255;
   s.tintR = s.tintG = s.tintB = 255;
   s.frame = 0;
+  s.framesRepeated = 0;
   s.textRenders = 0;
   std::memset(s.keyDown, 0, sizeof s.keyDown);
   std::memset(s.keyLatched, 0, sizeof s.keyLatched);

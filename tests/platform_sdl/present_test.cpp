@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -139,6 +140,57 @@ TEST_F(PresentTest, AWindowResizedAfterTheWaitGetsTheFrameScaled) {
   ASSERT_EQ(w, 2560);
   ASSERT_EQ(h, 1440);
   EXPECT_EQ(window[static_cast<size_t>(h - 2) * w + w - 2] & 0xFFFFFF, 0x000080u);
+}
+
+// A frame at rest (a title, a menu) repeats the last one draw for draw: it is already in
+// the screen and the window and is not drawn again. Anything that could make the
+// screen or the window hold something else in between must make it drawn again.
+TEST_F(PresentTest, AFrameLikeTheLastIsDrawnAgainOnlyWhenSomethingMayHaveChanged) {
+  WriteSolidPng("red.png", 1280, 720, 0xFFE01010u);
+  struct Look {
+    int image;
+    int blendValue;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Look&)> between;  // after the first frame's present
+    bool repeats;
+    Rgb inBox;  // (650, 420) in the second frame
+  };
+  const Rgb stripe{0x30, 0x60, 0xC0};
+  const Case kCases[] = {
+      {"nothing", [](Look&) {}, true, stripe},
+      {"a box drawn after the present", [](Look&) { Gfx_DrawBox(600, 400, 700, 500, Gfx_Color(20, 200, 20), 1); },
+       false, stripe},
+      {"another picture where the freed one was",
+       [](Look& look) {
+         Gfx_FreeImage(look.image, 0);
+         look.image = Gfx_LoadImage("red.png", 0);
+       },
+       false, Rgb{0xE0, 0x10, 0x10}},
+      {"a fainter copy", [](Look& look) { look.blendValue = 128; }, false, Rgb{0x18, 0x30, 0x60}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Look look{Gfx_LoadImage("stripes.png", 0), 255};
+    ASSERT_GE(look.image, 0);
+    const auto frame = [&look] {
+      ASSERT_EQ(Sys_ClearScreen(), 0);
+      Gfx_SetBlend(1, look.blendValue);
+      Gfx_Draw(0, 0, look.image, 0);
+      Gfx_SetBlend(0, 0);
+      Sys_SleepUntil(Sys_NowMs());
+      ASSERT_EQ(Sys_Present(), 0);
+    };
+    frame();
+    c.between(look);
+    const long repeatedBefore = sdl_backend::FramesRepeated();
+    frame();
+    EXPECT_EQ(sdl_backend::FramesRepeated() - repeatedBefore, c.repeats ? 1 : 0);
+    ExpectWindowShowsBackBuffer();
+    ExpectPixels({{650, 420, c.inBox}});
+    Gfx_FreeImage(look.image, 0);
+  }
 }
 
 }  // namespace
