@@ -151,9 +151,15 @@ bool FlushOwnDrawsInto(SDL_Surface* copyTo) {
   // What SDL still has queued was asked for first.
   SDL_RenderFlush(s.renderer);
   SDL_Surface* screen = s.screen;
-  // The clear costs next to nothing, whichever thread does it.
+  // Pixels the pictures visit, counted only as far as the choice needs: a battle
+  // frame's sheets have thousands of runs. The clear costs next to nothing, whichever
+  // thread does it.
+  const bool helpers = s.bandWorkers != nullptr && s.bandWorkers->Helpers() > 0;
   long visited = 0;
-  for (const OwnDraw& d : s.ownDraws) visited += d.pixels != nullptr ? Visited(d, screen->w, screen->h) : 0;
+  for (const OwnDraw& d : s.ownDraws) {
+    if (!helpers || visited >= worthSharing) break;
+    visited += d.pixels != nullptr ? Visited(d, screen->w, screen->h) : 0;
+  }
   BandJob job;
   job.screen = static_cast<uint8_t*>(screen->pixels);
   job.pitch = screen->pitch;
@@ -168,7 +174,7 @@ bool FlushOwnDrawsInto(SDL_Surface* copyTo) {
   // A flush that starts with the clear draws every band from nothing; any other draws
   // onto what the screen already holds.
   job.ontoScreen = s.ownDraws.front().pixels != nullptr;
-  if (s.bandWorkers != nullptr && s.bandWorkers->Helpers() > 0 && visited >= worthSharing) {
+  if (helpers && visited >= worthSharing) {
     // The job owns the draws: a helper that lost its processor may still read them
     // after the screen is finished, and they are let go on this thread either way.
     std::shared_ptr<std::vector<OwnDraw>> draws(new std::vector<OwnDraw>(std::move(s.ownDraws)),
