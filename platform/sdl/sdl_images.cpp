@@ -14,6 +14,7 @@ namespace sdl_backend {
 Sheet::~Sheet() {
   if (decoding) decoding->Wait();
   if (pixels != nullptr) SDL_FreeSurface(pixels);
+  for (const Scaled& copy : scaled) SDL_FreeSurface(copy.pixels);
   // Sys_End destroys the renderer, and with it every texture, after the handles.
   if (S().renderer == nullptr) return;
   if (texture != nullptr) SDL_DestroyTexture(texture);
@@ -321,6 +322,68 @@ int DrawOwn(const std::shared_ptr<Sheet>& sheet, const SDL_Rect& src, float fx, 
   return 0;
 }
 
+// Scaled copies up to this size are blended by the backend too, from a copy of the
+// part scaled once: a sprite or a sparkle drawn by SDL instead would make the whole
+// frame's copies land before it, and those after it land onto the screen in a second
+// pass. Larger ones are rare and stay with SDL, which scales and blends in one pass.
+constexpr int kLargestOwnScaled = 512 * 512;
+// Sizes of one sheet kept scaled; a zoom that grows frame by frame keeps making new ones.
+constexpr size_t kScaledKept = 16;
+
+// The part at w x h, sampled exactly as SDL's own scaled copies sample it; null when
+// it cannot be made.
+SDL_Surface* ScaledPart(Sheet& sheet, const SDL_Rect& part, int w, int h) {
+  for (const Sheet::Scaled& copy : sheet.scaled) {
+    if (copy.w == w && copy.h == h && SDL_RectEquals(&copy.part, &part)) return copy.pixels;
+  }
+  SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, sheet.pixels->format->format);
+  if (scaled == nullptr) return nullptr;
+  SDL_BlendMode blendMode = SDL_BLENDMODE_NONE;
+  SDL_GetSurfaceBlendMode(sheet.pixels, &blendMode);
+  SDL_SetSurfaceBlendMode(sheet.pixels, SDL_BLENDMODE_NONE);
+  SDL_Rect from = part, to{0, 0, w, h};
+  const int failed = SDL_BlitScaled(sheet.pixels, &from, scaled, &to);
+  SDL_SetSurfaceBlendMode(sheet.pixels, blendMode);
+  if (failed != 0) {
+    SDL_FreeSurface(scaled);
+    return nullptr;
+  }
+  if (sheet.scaled.size() >= kScaledKept) {
+    // A draw still waiting to land holds its own reference.
+    SDL_FreeSurface(sheet.scaled.front().pixels);
+    sheet.scaled.erase(sheet.scaled.begin());
+  }
+  sheet.scaled.push_back({part, w, h, scaled});
+  return scaled;
+}
+
+// A scaled copy, unrotated and unmirrored, blended by the backend itself. The place and
+// size are cut to whole pixels towards zero, as SDL's software renderer cuts them.
+// False when SDL must draw it.
+bool DrawOwnScaled(Sheet& sheet, const SDL_Rect& src, const SDL_FRect& dst, bool ownAlpha) {
+  State& s = S();
+  constexpr float kFar = 1.0e8f;  // positions no screen could show (and that would not fit an int)
+  if (!(std::fabs(dst.x) < kFar) || !(std::fabs(dst.y) < kFar) || !(dst.w * dst.h <= float(kLargestOwnScaled))) {
+    return false;
+  }
+  const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+  const int dx = static_cast<int>(dst.x), dy = static_cast<int>(dst.y);
+  if (w <= 0 || h <= 0) return true;  // nothing would show
+  if (s.blendMode != 0 && s.blendValue == 0) return true;
+  if (dx >= s.screen->w || dy >= s.screen->h || dx + w <= 0 || dy + h <= 0) return true;
+  SDL_Surface* scaled = ScaledPart(sheet, src, w, h);
+  if (scaled == nullptr) return false;
+  OwnDraw draw;
+  draw.pixels = scaled;
+  draw.part = SDL_Rect{0, 0, w, h};
+  draw.dx = dx;
+  draw.dy = dy;
+  draw.blend = CurrentBlend(ownAlpha);
+  draw.opaqueBlend = CurrentBlend(false);
+  QueueOwnDraw(std::move(draw));
+  return true;
+}
+
 int DrawRect(Image* image, int transparent, const SDL_Rect& src, SDL_FRect dst, double degrees, bool mirror) {
   if (image == nullptr || S().renderer == nullptr) return -1;
   Sheet& sheet = *image->sheet;
@@ -330,6 +393,10 @@ int DrawRect(Image* image, int transparent, const SDL_Rect& src, SDL_FRect dst, 
   const bool unscaled = degrees == 0.0 && dst.w == float(src.w) && dst.h == float(src.h);
   if (unscaled && S().screen != nullptr && sheet.pixels != nullptr) {
     return DrawOwn(image->sheet, src, std::floor(dst.x), std::floor(dst.y), mirror, ownAlpha);
+  }
+  if (degrees == 0.0 && !mirror && S().screen != nullptr && sheet.pixels != nullptr &&
+      DrawOwnScaled(sheet, src, dst, ownAlpha)) {
+    return 0;
   }
   FlushOwnDraws();
   SDL_Texture* texture = ownAlpha ? AlphaTexture(sheet) : OpaqueTexture(sheet);

@@ -69,6 +69,14 @@ struct Sheet {
   // Kept with pixels only: row y's runs are rowRuns[rowStart[y]] up to rowRuns[rowStart[y + 1]].
   std::vector<RowRun> rowRuns;
   std::vector<uint32_t> rowStart;
+  // Parts of pixels scaled to a size, newest last, for scaled copies the backend
+  // blends itself; the same few sizes come back frame after frame.
+  struct Scaled {
+    SDL_Rect part;
+    int w, h;
+    SDL_Surface* pixels;
+  };
+  std::vector<Scaled> scaled;
   // Set while a pool thread decodes the picture (see LoadSheet); everything above
   // but path, width and height is the pool's until it is done.
   std::shared_ptr<Pending> decoding;

@@ -1,0 +1,130 @@
+// Scaled copies are blended by the backend along with every other copy of the frame:
+// each must still land on exactly the pixels SDL's own software renderer would give it,
+// in its place among the other copies, however many sizes a frame asks for.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "app/platform.h"
+#include "tests/platform_sdl/sdl_fixture.h"
+
+namespace {
+
+constexpr int kW = 7, kH = 5;
+
+// Every pixel of the picture a different opaque colour, so that a pixel taken from
+// the wrong place shows.
+std::vector<uint32_t> Gradient() {
+  std::vector<uint32_t> p(kW * kH);
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) p[y * kW + x] = 0xFF000000u | uint32_t(30 + 30 * x) << 16 | uint32_t(40 + 40 * y) << 8 | 0x55u;
+  }
+  return p;
+}
+
+struct Placed {
+  const char* name;
+  int cx, cy;
+  double scale;
+};
+
+// Centres and scales whose corners fall between pixels, on both sides of zero, and
+// hang off every edge.
+constexpr Placed kPlaced[] = {
+    {"enlarged", 300, 200, 2.5},          {"shrunk", 500, 200, 0.37},
+    {"off the top left", -5, -4, 2.5},    {"off the bottom right", 1278, 719, 3.3},
+    {"enlarged unevenly", 700, 300, 1.9}, {"shrunk to two pixels", 800, 300, 0.3},
+};
+
+// The same copy drawn by SDL's software renderer alone, in the picture's plain copy mode.
+std::vector<uint32_t> DrawnBySdl(const Placed& p) {
+  std::vector<uint32_t> picture = Gradient();
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+  SDL_Surface* source =
+      SDL_CreateRGBSurfaceWithFormatFrom(picture.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, source);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  const float w = static_cast<float>(kW * p.scale), h = static_cast<float>(kH * p.scale);
+  const SDL_FRect to{p.cx - w / 2.0f, p.cy - h / 2.0f, w, h};
+  SDL_RenderCopyF(renderer, texture, nullptr, &to);
+  SDL_RenderFlush(renderer);
+  std::vector<uint32_t> out(1280 * 720);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), 1280 * 4);
+  SDL_DestroyTexture(texture);
+  SDL_FreeSurface(source);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(screen);
+  return out;
+}
+
+class ScaledDrawTest : public SdlTest {
+ protected:
+  void SetUp() override {
+    SdlTest::SetUp();
+    WritePng("gradient.png", kW, kH, Gradient());
+    WriteSolidPng("blue.png", 64, 64, 0xFF0000FFu);
+    WriteSolidPng("red.png", 64, 64, 0xFFFF0000u);
+    gradient = Gfx_LoadImage("gradient.png", 0);
+    blue = Gfx_LoadImage("blue.png", 0);
+    red = Gfx_LoadImage("red.png", 0);
+    ASSERT_GE(gradient, 0);
+    ASSERT_GE(blue, 0);
+    ASSERT_GE(red, 0);
+  }
+  int gradient = -1, blue = -1, red = -1;
+};
+
+TEST_F(ScaledDrawTest, EachPixelComesFromWhereSdlsRendererTakesIt) {
+  for (const Placed& p : kPlaced) {
+    SCOPED_TRACE(p.name);
+    Sys_ClearScreen();
+    ASSERT_EQ(Gfx_DrawRotated(p.cx, p.cy, p.scale, 0.0, gradient, 0, 0), 0);
+    Grab();
+    const std::vector<uint32_t> expected = DrawnBySdl(p);
+    ASSERT_EQ(pixels.size(), expected.size());
+    size_t differing = 0, lit = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      differing += (pixels[i] & 0xFFFFFF) != (expected[i] & 0xFFFFFF) ? 1 : 0;
+      lit += (expected[i] & 0xFFFFFF) != 0 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 0u);
+    EXPECT_EQ(differing, 0u);
+  }
+}
+
+TEST_F(ScaledDrawTest, KeepsItsPlaceAmongTheOtherCopiesAndItsFade) {
+  Sys_ClearScreen();
+  Gfx_Draw(100, 100, blue, 0);
+  Gfx_SetBlend(1, 128);
+  Gfx_DrawRotated(132, 132, 0.5, 0.0, red, 0, 0);  // red half-faded over blue, x and y 116..147
+  Gfx_SetBlend(0, 0);
+  Gfx_Draw(140, 140, blue, 0);  // blue again over the red's lower right
+  Grab();
+  ExpectPixels({
+      {105, 105, Rgb{0, 0, 255}},    // blue alone
+      {120, 120, Rgb{128, 0, 127}},  // half red over blue
+      {145, 145, Rgb{0, 0, 255}},    // the later blue over both
+      {170, 120, Rgb{0, 0, 0}},      // beyond both
+  });
+}
+
+TEST_F(ScaledDrawTest, AFrameOfManySizesLandsEveryOneOfThem) {
+  // More sizes of one picture than are kept scaled: the first ones are let go before
+  // the frame lands, and must land all the same.
+  Sys_ClearScreen();
+  constexpr int kSizes = 40;
+  for (int i = 0; i < kSizes; ++i) {
+    ASSERT_EQ(Gfx_DrawRotated(20 + 30 * i, 400, 0.2 + 0.01 * i, 0.0, red, 0, 0), 0);
+  }
+  Grab();
+  for (int i = 0; i < kSizes; ++i) {
+    SCOPED_TRACE(i);
+    ExpectPixels({{20 + 30 * i, 400, Rgb{255, 0, 0}}, {20 + 30 * i, 430, Rgb{0, 0, 0}}});
+  }
+}
+
+}  // namespace
