@@ -146,6 +146,7 @@ bool FlushOwnDrawsInto(SDL_Surface* copyTo) {
   }
   ForgetShownFrame();
   if (s.ownDraws.empty()) return false;
+  if (copyTo == nullptr) ++s.earlyFlushes;
   // Drawn from a clear, the frame depends on nothing the screen held before.
   if (copyTo != nullptr && s.ownDraws.front().pixels == nullptr) RememberShownFrame(s, copyTo);
   // What SDL still has queued was asked for first.
@@ -210,6 +211,8 @@ void SetDrawHelpers(int helpers) {
 }
 
 long FramesRepeated() { return S().framesRepeated; }
+
+long EarlyFlushes() { return S().earlyFlushes; }
 
 long BandsTakenOver() { return S().bandWorkers != nullptr ? S().bandWorkers->BandsTakenOver() : 0; }
 

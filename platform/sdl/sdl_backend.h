@@ -58,6 +58,9 @@ long BandsTakenOver();
 // Frames that repeated the last one exactly, so that the screen and the window held
 // them already and nothing was drawn, since Sys_Init.
 long FramesRepeated();
+// Times the queued copies had to land before the present, because SDL was to draw
+// into the screen or something read it, since Sys_Init: each splits a frame's blending.
+long EarlyFlushes();
 
 // Lands every draw asked for so far; present and read-back do this themselves.
 // For benchmarks that time drawing apart from presenting.

@@ -7,6 +7,7 @@
 #include "platform/sdl/decode_pool.h"
 #include "platform/sdl/pixel_blend.h"
 #include "platform/sdl/png_files.h"
+#include "platform/sdl/scratch_draws.h"
 #include "platform/sdl/sdl_state.h"
 
 namespace sdl_backend {
@@ -384,6 +385,33 @@ bool DrawOwnScaled(Sheet& sheet, const SDL_Rect& src, const SDL_FRect& dst, bool
   return true;
 }
 
+// A turned or mirrored copy of a picture with its own alpha, drawn by SDL clear of the
+// screen and blended by the backend in its turn. False when SDL must draw it.
+bool DrawTurned(Sheet& sheet, const SDL_Rect& src, const SDL_FRect& dst, double degrees, bool mirror) {
+  constexpr double kFar = 1.0e6;  // beyond any screen, and within an int
+  const double cx = dst.x + dst.w / 2.0, cy = dst.y + dst.h / 2.0;
+  if (!(std::fabs(cx) < kFar) || !(std::fabs(cy) < kFar) || !(std::fabs(dst.w) < kFar) ||
+      !(std::fabs(dst.h) < kFar)) {
+    return false;
+  }
+  SDL_Texture* texture = AlphaTexture(sheet);
+  if (texture == nullptr) return false;
+  // The rectangle turned about its centre, and a few pixels for SDL's rounding.
+  constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+  const double c = std::fabs(std::cos(degrees * kRadiansPerDegree)), s = std::fabs(std::sin(degrees * kRadiansPerDegree));
+  const double halfW = (dst.w * c + dst.h * s) / 2.0, halfH = (dst.w * s + dst.h * c) / 2.0;
+  const SDL_Rect area{static_cast<int>(std::floor(cx - halfW)) - 3, static_cast<int>(std::floor(cy - halfH)) - 3,
+                      static_cast<int>(std::ceil(2.0 * halfW)) + 7, static_cast<int>(std::ceil(2.0 * halfH)) + 7};
+  return QueueScratchDraw(area, CurrentBlend(true), [&] {
+    // The picture's pixels as they are: fade, tint and mode come with the blend.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    return SDL_RenderCopyExF(S().renderer, texture, &src, &dst, degrees, nullptr,
+                             mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  });
+}
+
 int DrawRect(Image* image, int transparent, const SDL_Rect& src, SDL_FRect dst, double degrees, bool mirror) {
   if (image == nullptr || S().renderer == nullptr) return -1;
   Sheet& sheet = *image->sheet;
@@ -396,6 +424,10 @@ int DrawRect(Image* image, int transparent, const SDL_Rect& src, SDL_FRect dst, 
   }
   if (degrees == 0.0 && !mirror && S().screen != nullptr && sheet.pixels != nullptr &&
       DrawOwnScaled(sheet, src, dst, ownAlpha)) {
+    return 0;
+  }
+  if (ownAlpha && S().screen != nullptr && sheet.pixels != nullptr && (degrees != 0.0 || mirror) &&
+      DrawTurned(sheet, src, dst, degrees, mirror)) {
     return 0;
   }
   FlushOwnDraws();
@@ -560,6 +592,24 @@ int Gfx_DrawLineSmooth(float x1, float y1, float x2, float y2, unsigned colour, 
     }
   }
   const int indices[18] = {0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6};
+  if (s.screen != nullptr) {
+    float left = v[0].position.x, right = left, top = v[0].position.y, bottom = top;
+    for (const SDL_Vertex& corner : v) {
+      left = std::min(left, corner.position.x);
+      right = std::max(right, corner.position.x);
+      top = std::min(top, corner.position.y);
+      bottom = std::max(bottom, corner.position.y);
+    }
+    const SDL_Rect area{static_cast<int>(std::floor(left)) - 2, static_cast<int>(std::floor(top)) - 2,
+                        static_cast<int>(std::ceil(right - left)) + 5, static_cast<int>(std::ceil(bottom - top)) + 5};
+    // The vertices carry the colour, the tint and the fade; the pixels their alpha.
+    PixelBlend mix;
+    mix.op = blend.mode == SDL_BLENDMODE_ADD ? BlendOp::kAdd : BlendOp::kBlend;
+    mix.ownAlpha = true;
+    if (QueueScratchDraw(area, mix, [&] { return SDL_RenderGeometry(s.renderer, nullptr, v, 8, indices, 18); })) {
+      return 0;
+    }
+  }
   FlushOwnDraws();
   SDL_SetRenderDrawBlendMode(s.renderer, blend.mode);
   return SDL_RenderGeometry(s.renderer, nullptr, v, 8, indices, 18);

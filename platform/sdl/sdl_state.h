@@ -195,6 +195,11 @@ struct State {
   std::vector<OwnDraw> shownDraws;
   SDL_Surface* shownIn = nullptr;
   long framesRepeated = 0;  // presents that found their frame already there
+  long earlyFlushes = 0;    // queued copies landed before a present, for SDL or a read-back
+  // Where SDL draws what the backend then blends (see scratch_draws.h), and the
+  // parts copied out of it, kept for reuse.
+  SDL_Texture* scratch = nullptr;
+  std::vector<SDL_Surface*> scratchParts;
   // The window's pixels when they already hold the finished screen, copied before the
   // present; null once anything may have drawn since.
   SDL_Surface* windowHoldsScreen = nullptr;

@@ -21,6 +21,7 @@
 #include "platform/sdl/pads.h"
 #include "platform/sdl/png_files.h"
 #include "platform/sdl/quit_signals.h"
+#include "platform/sdl/scratch_draws.h"
 #include "platform/sdl/sdl_state.h"
 #include "platform/sdl/x11_start.h"
 
@@ -551,6 +552,7 @@ int Sys_Init() {
   s.tintR = s.tintG = s.tintB = 255;
   s.frame = 0;
   s.framesRepeated = 0;
+  s.earlyFlushes = 0;
   s.textRenders = 0;
   std::memset(s.keyDown, 0, sizeof s.keyDown);
   std::memset(s.keyLatched, 0, sizeof s.keyLatched);
@@ -571,6 +573,7 @@ int Sys_End() {
   if (s.canvas != nullptr) SDL_DestroyTexture(s.canvas);
   s.canvas = nullptr;
   DropOwnDraws();
+  DropScratch();
   s.windowHoldsScreen = nullptr;
   s.bandWorkers.reset();
   SDL_DestroyRenderer(s.renderer);
