@@ -12,8 +12,9 @@ namespace {
 
 // Larger draws are rare, and copying them out would cost more than the second pass.
 constexpr int kLargestPart = 512 * 512;
-// Parts kept for reuse: a frame's sparkles and shooting stars, with room to spare.
-constexpr size_t kPartsKept = 32;
+// Parts kept for reuse: two frames of sparkles and shooting stars (a shown frame holds
+// its parts until the next is shown), with room to spare.
+constexpr size_t kPartsKept = 96;
 
 SDL_Texture* Scratch() {
   State& s = S();
@@ -46,16 +47,21 @@ SDL_Surface* FreePart(int w, int h) {
 
 }  // namespace
 
-bool QueueScratchDraw(SDL_Rect area, const PixelBlend& blend, const std::function<int()>& draw) {
-  State& s = S();
-  if (s.screen == nullptr || s.renderer == nullptr) return false;
+bool ClipToScreen(SDL_Rect& area) {
+  const State& s = S();
+  if (s.screen == nullptr) return true;
   const SDL_Rect screen{0, 0, s.screen->w, s.screen->h};
-  if (!SDL_IntersectRect(&area, &screen, &area)) return true;  // nothing would show
-  if (area.w * area.h > kLargestPart) return false;
+  return SDL_IntersectRect(&area, &screen, &area) == SDL_TRUE;
+}
+
+SDL_Surface* StartScratchDraw(const SDL_Rect& area) {
+  State& s = S();
+  if (s.screen == nullptr || s.renderer == nullptr) return nullptr;
+  if (area.w * area.h > kLargestPart) return nullptr;
   SDL_Texture* scratch = Scratch();
-  if (scratch == nullptr) return false;
+  if (scratch == nullptr) return nullptr;
   SDL_Surface* part = FreePart(area.w, area.h);
-  if (part == nullptr) return false;
+  if (part == nullptr) return nullptr;
   // SDL's own queue (boxes, say) goes to the screen first, in its turn.
   SDL_SetRenderTarget(s.renderer, scratch);
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
@@ -63,7 +69,11 @@ bool QueueScratchDraw(SDL_Rect area, const PixelBlend& blend, const std::functio
   SDL_RenderFillRect(s.renderer, &area);
   // The draw cannot reach past the part copied out, whatever its rounding.
   SDL_RenderSetClipRect(s.renderer, &area);
-  const int drawn = draw();
+  return part;
+}
+
+bool FinishScratchDraw(SDL_Surface* part, const SDL_Rect& area, const PixelBlend& blend, int drawn) {
+  State& s = S();
   SDL_RenderSetClipRect(s.renderer, nullptr);
   const int read = SDL_RenderReadPixels(s.renderer, &area, SDL_PIXELFORMAT_ARGB8888, part->pixels, part->pitch);
   SDL_SetRenderTarget(s.renderer, nullptr);
