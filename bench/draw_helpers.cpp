@@ -8,14 +8,16 @@
 // For each load it prints the milliseconds per frame both ways (min, median, max over
 // the rounds) and the ratio helpers / alone per round; below 1 the helpers are faster.
 //
-//   bench_draw_helpers [--rounds N] [--frames F] [--loads none,spin,copy,mixed]
+//   bench_draw_helpers [--rounds N] [--frames F] [--loads none,spin,copy,mixed] [--control]
 //   bench_draw_helpers --sweep [--rounds N] [--frames F]
 //
 // Each round draws F frames alone and F with helpers, in turn, so that both ways see
-// the same load. --sweep instead draws frames of growing size (quarter-screen copies
-// at half strength, every size shared with the helpers) and prints the time per frame
-// both ways with the processor time spent: where sharing starts to pay for waking the
-// helpers. Run from anywhere: the data folder is TIVA_ASSET_DIR, else ../data.
+// the same load. --control draws both ways on the game's thread alone: the spread of
+// its ratios is what a round's ratio owes to the load alone, helpers or not. --sweep
+// instead draws frames of growing size (quarter-screen copies at half strength, every
+// size shared with the helpers) and prints the time per frame both ways with the
+// processor time spent: where sharing starts to pay for waking the helpers. Run from
+// anywhere: the data folder is TIVA_ASSET_DIR, else ../data.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -156,7 +158,7 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   int rounds = 9, frames = 40;
   std::string loads = "none,spin,copy,mixed";
-  bool sweep = false;
+  bool sweep = false, control = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--load" && i + 1 < argc) {
@@ -169,10 +171,12 @@ int main(int argc, char** argv) {
       frames = std::max(1, std::atoi(argv[++i]));
     } else if (arg == "--sweep") {
       sweep = true;
+    } else if (arg == "--control") {
+      control = true;
     } else if (arg == "--loads" && i + 1 < argc) {
       loads = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: bench_draw_helpers [--rounds N] [--frames F] [--loads none,spin,copy,mixed | --sweep]\n");
+      std::fprintf(stderr, "usage: bench_draw_helpers [--rounds N] [--frames F] [--loads none,spin,copy,mixed] [--control | --sweep]\n");
       return 2;
     }
   }
@@ -188,8 +192,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   for (int i = 0; i < 100; ++i) Frame(area);  // sparkles up to their usual number
-  std::printf("battle-area frame, %d processors, %d helper(s), %d rounds of %d frames each way\n", Processors(),
-              std::max(1, Processors() - 1), rounds, frames);
+  std::printf("battle-area frame, %d processors, %d helper(s), %d rounds of %d frames each way%s\n", Processors(),
+              control ? 0 : std::max(1, Processors() - 1), rounds, frames,
+              control ? " (control: the helpers' column on one thread too)" : "");
   std::printf("%-6s %-22s %-22s %-22s %-10s %s\n", "load", "alone ms min/med/max", "helpers ms min/med/max",
               "ratio min/med/max", "takenover", "loadavg at start");
 
@@ -209,7 +214,7 @@ int main(int argc, char** argv) {
       double a = 0, h = 0;
       for (int pass = 0; pass < 2; ++pass) {
         const bool withHelpers = (pass == 0) == (r % 2 == 1);
-        sdl_backend::SetDrawHelpers(withHelpers ? -1 : 0);
+        sdl_backend::SetDrawHelpers(withHelpers && !control ? -1 : 0);
         Frame(area);
         const double ms = MsPerFrame(area, frames);
         if (withHelpers) {

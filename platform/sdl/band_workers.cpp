@@ -44,6 +44,11 @@ int64_t NowNs() {
 constexpr int64_t kGraceNs = 100'000;
 // When the caller has timed none of its own bands in this job.
 constexpr int64_t kDefaultBandNs = 400'000;
+// Jobs run on the caller alone after one in which a helper lost its processor mid-band:
+// on a machine that stays this busy it would lose it again. The rest doubles while
+// that keeps happening, and is short again once a shared job goes well.
+constexpr int kFirstRest = 8;
+constexpr int kLongestRest = 128;
 
 // Rows top..bottom of the screen into copyTo, from the screen or from a band's own rows.
 void CopyRows(const BandJob& w, const BandRows& from, int top, int bottom, bool intoScreen) {
@@ -94,7 +99,7 @@ int DefaultBandHelpers() {
   return processors <= 1 ? 0 : std::min(processors - 1, 3);
 }
 
-BandWorkers::BandWorkers(int helpers) {
+BandWorkers::BandWorkers(int helpers) : nextRest_(kFirstRest) {
   helpers = std::clamp(helpers, 0, kMaxHelpers);
   // A helper that lost its processor keeps its slot until it wakes: one slot each,
   // and one for the job in hand.
@@ -230,10 +235,12 @@ void BandWorkers::RunHere(const BandJob& job) {
 
 void BandWorkers::Run(BandJob job) {
   const int bands = job.bandRows > 0 ? (job.height + job.bandRows - 1) / job.bandRows : 0;
-  if (threads_.empty() || bands <= 1) {
+  if (threads_.empty() || bands <= 1 || restJobs_ > 0) {
+    restJobs_ = std::max(restJobs_ - 1, 0);
     RunHere(job);
     return;
   }
+  const long takenBefore = takenOver_;
 
   const size_t index = LockFreeSlot();
   Slot& slot = *slots_[index];
@@ -285,6 +292,12 @@ void BandWorkers::Run(BandJob job) {
   // The rest were taken by helpers: each gets about the time a band takes here.
   const int64_t bandNs = own > 0 ? ownNs / own : kDefaultBandNs;
   for (int b = bands - 1; b >= band; --b) FinishBand(slot, b, bandNs);
+  if (takenOver_ != takenBefore) {
+    restJobs_ = nextRest_;
+    nextRest_ = std::min(nextRest_ * 2, kLongestRest);
+  } else {
+    nextRest_ = kFirstRest;
+  }
 
   // What the job holds goes now, unless a helper is still inside it.
   int idle = 0;

@@ -7,9 +7,9 @@
 // rows of the job's own, and the game's thread copies a finished band in. The game's
 // thread takes bands from the top, helpers from the bottom; when the two meet, any
 // band a helper has held for longer than a band should take is drawn again by the
-// game's thread itself, and the helper's copy is thrown away when it wakes. A frame
-// therefore never takes much longer than on the game's thread alone, whatever else
-// is running.
+// game's thread itself, and the helper's copy is thrown away when it wakes; the next
+// few jobs are then drawn by the game's thread alone. A frame therefore never takes
+// much longer than on the game's thread alone, whatever else is running.
 #pragma once
 
 #include <atomic>
@@ -88,6 +88,9 @@ class BandWorkers {
   std::atomic<bool> stopping_{false};
   uint32_t jobs_ = 0;
   long takenOver_ = 0;
+  // Jobs still to run on the caller alone, and the rest after the next band taken over.
+  int restJobs_ = 0;
+  int nextRest_ = 0;  // set by the constructor
 };
 
 // Helpers worth starting: one fewer than the processors this process may use, at most three.

@@ -119,7 +119,29 @@ TEST(BandWorkersTest, AHelperStoppedMidBandHoldsNothingUpAndIsIgnoredWhenItWakes
       BandWorkers::RunHere(nextExpected.Job(8, onto));
       EXPECT_EQ(next.pixels, nextExpected.pixels);
       released = true;
-    }  // the helper finishes its stale band and is joined here
+      while (!helperDone && std::chrono::steady_clock::now() < giveUpAt) std::this_thread::yield();
+
+      // A helper that lost its processor once will likely lose it again on a machine
+      // this busy: the next jobs are drawn here alone for a while, then shared again.
+      const auto countElsewhere = [&](Screen& target, uint32_t seed, std::atomic<int>& elsewhere) {
+        BandJob counted = target.Job(seed, onto);
+        counted.land = [&elsewhere, caller, paint = counted.land](int band, const BandRows& rows) {
+          if (std::this_thread::get_id() != caller) ++elsewhere;
+          std::this_thread::sleep_for(std::chrono::microseconds(300));  // time for a helper to join
+          paint(band, rows);
+        };
+        workers.Run(std::move(counted));
+      };
+      std::atomic<int> duringRest{0}, afterRest{0};
+      Screen resting;
+      countElsewhere(resting, 9, duringRest);
+      EXPECT_EQ(duringRest.load(), 0);
+      for (uint32_t seed = 10; seed < 40 && afterRest == 0; ++seed) {
+        Screen shared;
+        countElsewhere(shared, seed, afterRest);
+      }
+      EXPECT_GT(afterRest.load(), 0);
+    }  // the helper is joined here
     EXPECT_TRUE(helperDone.load());
     EXPECT_EQ(screen.pixels, expected.pixels);
     EXPECT_EQ(screen.copy, expected.pixels);
