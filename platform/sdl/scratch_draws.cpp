@@ -1,7 +1,6 @@
 #include "platform/sdl/scratch_draws.h"
 
-#include <algorithm>
-#include <cstring>
+#include <utility>
 
 #include "platform/sdl/own_draws.h"
 #include "platform/sdl/sdl_state.h"
