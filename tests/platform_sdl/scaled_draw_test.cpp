@@ -39,26 +39,12 @@ constexpr Placed kPlaced[] = {
 
 // The same copy drawn by SDL's software renderer alone, in the picture's plain copy mode.
 std::vector<uint32_t> DrawnBySdl(const Placed& p) {
-  std::vector<uint32_t> picture = Gradient();
-  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
-  SDL_Surface* source =
-      SDL_CreateRGBSurfaceWithFormatFrom(picture.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, source);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  const float w = static_cast<float>(kW * p.scale), h = static_cast<float>(kH * p.scale);
-  const SDL_FRect to{p.cx - w / 2.0f, p.cy - h / 2.0f, w, h};
-  SDL_RenderCopyF(renderer, texture, nullptr, &to);
-  SDL_RenderFlush(renderer);
-  std::vector<uint32_t> out(1280 * 720);
-  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), 1280 * 4);
-  SDL_DestroyTexture(texture);
-  SDL_FreeSurface(source);
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(screen);
-  return out;
+  return DrawnBySdlAlone(Gradient(), kW, kH, [&p](SDL_Renderer* renderer, SDL_Texture* texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const float w = static_cast<float>(kW * p.scale), h = static_cast<float>(kH * p.scale);
+    const SDL_FRect to{p.cx - w / 2.0f, p.cy - h / 2.0f, w, h};
+    SDL_RenderCopyF(renderer, texture, nullptr, &to);
+  });
 }
 
 class ScaledDrawTest : public SdlTest {

@@ -54,27 +54,16 @@ struct Case {
 SDL_BlendMode SdlMode(int mode) { return mode == 2 ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
 std::vector<uint32_t> DrawnBySdl(const Case& c) {
-  std::vector<uint32_t> backdrop = Backdrop(), sprite = Sprite();
-  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888);
-  SDL_Surface* back = SDL_CreateRGBSurfaceWithFormatFrom(backdrop.data(), 1280, 720, 32, 1280 * 4, SDL_PIXELFORMAT_ARGB8888);
-  SDL_SetSurfaceBlendMode(back, SDL_BLENDMODE_NONE);
-  SDL_BlitSurface(back, nullptr, screen, nullptr);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(sprite.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, source);
-  SDL_SetTextureBlendMode(texture, SdlMode(c.mode));
-  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(c.mode == 0 ? 255 : c.value));
-  SDL_SetRenderDrawBlendMode(renderer, SdlMode(c.mode));
-  c.sdl(renderer, texture);
-  SDL_RenderFlush(renderer);
-  std::vector<uint32_t> out(1280 * 720);
-  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), 1280 * 4);
-  SDL_DestroyTexture(texture);
-  SDL_FreeSurface(source);
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(back);
-  SDL_FreeSurface(screen);
-  return out;
+  const std::vector<uint32_t> backdrop = Backdrop();
+  return DrawnBySdlAlone(
+      Sprite(), kW, kH,
+      [&c](SDL_Renderer* renderer, SDL_Texture* texture) {
+        SDL_SetTextureBlendMode(texture, SdlMode(c.mode));
+        SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(c.mode == 0 ? 255 : c.value));
+        SDL_SetRenderDrawBlendMode(renderer, SdlMode(c.mode));
+        c.sdl(renderer, texture);
+      },
+      &backdrop);
 }
 
 // The smooth line as the game draws it: a solid core and a one-pixel ramp each side.

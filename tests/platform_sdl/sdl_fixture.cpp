@@ -177,3 +177,27 @@ std::set<int> DownKeys() {
   }
   return down;
 }
+
+std::vector<uint32_t> DrawnBySdlAlone(const std::vector<uint32_t>& picture, int w, int h,
+                                      const std::function<void(SDL_Renderer*, SDL_Texture*)>& draw,
+                                      const std::vector<uint32_t>* backdrop) {
+  std::vector<uint32_t> pixels = picture, back = backdrop != nullptr ? *backdrop : std::vector<uint32_t>(1280 * 720);
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Surface* backSurface =
+      SDL_CreateRGBSurfaceWithFormatFrom(back.data(), 1280, 720, 32, 1280 * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_SetSurfaceBlendMode(backSurface, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(backSurface, nullptr, screen, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, source);
+  draw(renderer, texture);
+  SDL_RenderFlush(renderer);
+  std::vector<uint32_t> out(1280 * 720);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), 1280 * 4);
+  SDL_DestroyTexture(texture);
+  SDL_FreeSurface(source);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(backSurface);
+  SDL_FreeSurface(screen);
+  return out;
+}

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <SDL_events.h>
+#include <SDL_render.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -63,3 +65,9 @@ void ExpectNear(const Rgb& actual, const Rgb& expected, int tolerance = 3);
 void PushKey(Uint32 type, SDL_Scancode code, int repeat = 0);
 // The keys Sys_ReadKeys reports down.
 std::set<int> DownKeys();
+
+// What SDL alone shows: a software renderer of its own on a 1280 x 720 screen (black,
+// or holding backdrop), with picture (w x h ARGB) as a texture for draw to use. ARGB.
+std::vector<uint32_t> DrawnBySdlAlone(const std::vector<uint32_t>& picture, int w, int h,
+                                      const std::function<void(SDL_Renderer*, SDL_Texture*)>& draw,
+                                      const std::vector<uint32_t>* backdrop = nullptr);
