@@ -298,21 +298,21 @@ PixelBlend CurrentBlend(bool ownAlpha) {
   return blend;
 }
 
-// An unscaled, unrotated copy, blended by the backend itself into its screen.
-int DrawOwn(const std::shared_ptr<Sheet>& sheet, const SDL_Rect& src, float fx, float fy, bool mirror,
-            bool ownAlpha) {
-  State& s = S();
-  if (s.blendMode != 0 && s.blendValue == 0) return 0;  // nothing would show
-  // Positions no screen could show (and that would not fit an int).
-  constexpr float kFar = 1.0e8f;
-  if (!(std::fabs(fx) < kFar) || !(std::fabs(fy) < kFar)) return 0;
-  const int dx = static_cast<int>(fx), dy = static_cast<int>(fy);
-  if (dx >= s.screen->w || dy >= s.screen->h || dx + src.w <= 0 || dy + src.h <= 0) return 0;
+// The blend in force would show nothing.
+bool FadedOut() { return S().blendMode != 0 && S().blendValue == 0; }
+
+// Queues part of pixels at (dx, dy), blended by the backend itself into its screen,
+// unless nothing of it would show. runs: the picture's sheet, whose clear stretches
+// are then skipped and whose opaque ones are copied; null to blend every pixel.
+void QueueCopy(SDL_Surface* pixels, std::shared_ptr<Sheet> runs, const SDL_Rect& part, int dx, int dy, bool mirror,
+               bool ownAlpha) {
+  const State& s = S();
+  if (FadedOut()) return;
+  if (dx >= s.screen->w || dy >= s.screen->h || dx + part.w <= 0 || dy + part.h <= 0) return;
   OwnDraw draw;
-  draw.pixels = sheet->pixels;
-  // Without its own alpha every pixel counts, clear or not.
-  if (ownAlpha) draw.sheet = sheet;
-  draw.part = src;
+  draw.pixels = pixels;
+  draw.sheet = std::move(runs);
+  draw.part = part;
   draw.dx = dx;
   draw.dy = dy;
   draw.mirror = mirror;
@@ -320,6 +320,18 @@ int DrawOwn(const std::shared_ptr<Sheet>& sheet, const SDL_Rect& src, float fx, 
   // Opaque runs need no alpha of their own.
   draw.opaqueBlend = CurrentBlend(false);
   QueueOwnDraw(std::move(draw));
+}
+
+// Positions no screen could show (and that would not fit an int).
+constexpr float kFar = 1.0e8f;
+
+// An unscaled, unrotated copy, blended by the backend itself into its screen.
+int DrawOwn(const std::shared_ptr<Sheet>& sheet, const SDL_Rect& src, float fx, float fy, bool mirror,
+            bool ownAlpha) {
+  if (!(std::fabs(fx) < kFar) || !(std::fabs(fy) < kFar)) return 0;
+  // Without its own alpha every pixel counts, clear or not.
+  QueueCopy(sheet->pixels, ownAlpha ? sheet : nullptr, src, static_cast<int>(fx), static_cast<int>(fy), mirror,
+            ownAlpha);
   return 0;
 }
 
@@ -362,33 +374,22 @@ SDL_Surface* ScaledPart(Sheet& sheet, const SDL_Rect& part, int w, int h) {
 // size are cut to whole pixels towards zero, as SDL's software renderer cuts them.
 // False when SDL must draw it.
 bool DrawOwnScaled(Sheet& sheet, const SDL_Rect& src, const SDL_FRect& dst, bool ownAlpha) {
-  State& s = S();
-  constexpr float kFar = 1.0e8f;  // positions no screen could show (and that would not fit an int)
   if (!(std::fabs(dst.x) < kFar) || !(std::fabs(dst.y) < kFar) || !(dst.w * dst.h <= float(kLargestOwnScaled))) {
     return false;
   }
-  const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-  const int dx = static_cast<int>(dst.x), dy = static_cast<int>(dst.y);
-  if (w <= 0 || h <= 0) return true;  // nothing would show
-  if (s.blendMode != 0 && s.blendValue == 0) return true;
-  if (dx >= s.screen->w || dy >= s.screen->h || dx + w <= 0 || dy + h <= 0) return true;
-  SDL_Surface* scaled = ScaledPart(sheet, src, w, h);
+  const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                    static_cast<int>(dst.h)};
+  const SDL_Rect screen{0, 0, S().screen->w, S().screen->h};
+  if (FadedOut() || !SDL_HasIntersection(&to, &screen)) return true;  // nothing would show (an empty size included)
+  SDL_Surface* scaled = ScaledPart(sheet, src, to.w, to.h);
   if (scaled == nullptr) return false;
-  OwnDraw draw;
-  draw.pixels = scaled;
-  draw.part = SDL_Rect{0, 0, w, h};
-  draw.dx = dx;
-  draw.dy = dy;
-  draw.blend = CurrentBlend(ownAlpha);
-  draw.opaqueBlend = CurrentBlend(false);
-  QueueOwnDraw(std::move(draw));
+  QueueCopy(scaled, nullptr, SDL_Rect{0, 0, to.w, to.h}, to.x, to.y, false, ownAlpha);
   return true;
 }
 
 // A turned or mirrored copy of a picture with its own alpha, drawn by SDL clear of the
 // screen and blended by the backend in its turn. False when SDL must draw it.
 bool DrawTurned(Sheet& sheet, const SDL_Rect& src, const SDL_FRect& dst, double degrees, bool mirror) {
-  constexpr double kFar = 1.0e6;  // beyond any screen, and within an int
   const double cx = dst.x + dst.w / 2.0, cy = dst.y + dst.h / 2.0;
   if (!(std::fabs(cx) < kFar) || !(std::fabs(cy) < kFar) || !(std::fabs(dst.w) < kFar) ||
       !(std::fabs(dst.h) < kFar)) {
@@ -419,16 +420,12 @@ int DrawRect(Image* image, int transparent, const SDL_Rect& src, SDL_FRect dst, 
   if (S().screen != nullptr && sheet.pixels == nullptr) return -1;  // it would not decode
   const bool ownAlpha = transparent != 0 && !sheet.fullyOpaque;
   const bool unscaled = degrees == 0.0 && dst.w == float(src.w) && dst.h == float(src.h);
-  if (unscaled && S().screen != nullptr && sheet.pixels != nullptr) {
-    return DrawOwn(image->sheet, src, std::floor(dst.x), std::floor(dst.y), mirror, ownAlpha);
-  }
-  if (degrees == 0.0 && !mirror && S().screen != nullptr && sheet.pixels != nullptr &&
-      DrawOwnScaled(sheet, src, dst, ownAlpha)) {
-    return 0;
-  }
-  if (ownAlpha && S().screen != nullptr && sheet.pixels != nullptr && (degrees != 0.0 || mirror) &&
-      DrawTurned(sheet, src, dst, degrees, mirror)) {
-    return 0;
+  // The backend blends into its own screen whatever SDL need not draw there itself.
+  if (S().screen != nullptr && sheet.pixels != nullptr) {
+    if (unscaled) return DrawOwn(image->sheet, src, std::floor(dst.x), std::floor(dst.y), mirror, ownAlpha);
+    const bool turned = degrees != 0.0 || mirror;
+    if (!turned && DrawOwnScaled(sheet, src, dst, ownAlpha)) return 0;
+    if (turned && ownAlpha && DrawTurned(sheet, src, dst, degrees, mirror)) return 0;
   }
   FlushOwnDraws();
   SDL_Texture* texture = ownAlpha ? AlphaTexture(sheet) : OpaqueTexture(sheet);

@@ -21,7 +21,6 @@
 #include "tests/support/headless_fixture.h"
 #include "tests/support/heap_in_use.h"
 
-
 namespace {
 
 constexpr uint32_t kSeed = 20261214u;
@@ -78,7 +77,6 @@ std::string Difference(const LiveFiles& now, const LiveFiles& before) {
   }
   return out.empty() ? " the same" : out;
 }
-
 
 long ResidentKb() {
   std::ifstream statm("/proc/self/statm");

@@ -27,7 +27,6 @@ int SoakFrames() {
 
 int LiveHandles() { return headless::LiveImages() + headless::LiveSounds() + headless::LiveFonts(); }
 
-
 // The heap is read this often, and measured against what it held once the first tenth of
 // the run (the first battle settling in, its pools filling) was over.
 constexpr int kHeapSamplePeriod = 100;

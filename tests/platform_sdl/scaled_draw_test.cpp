@@ -68,7 +68,9 @@ TEST_F(ScaledDrawTest, EachPixelComesFromWhereSdlsRendererTakesIt) {
   for (const Placed& p : kPlaced) {
     SCOPED_TRACE(p.name);
     Sys_ClearScreen();
+    const long early = sdl_backend::EarlyFlushes();
     ASSERT_EQ(Gfx_DrawRotated(p.cx, p.cy, p.scale, 0.0, gradient, 0, 0), 0);
+    EXPECT_EQ(sdl_backend::EarlyFlushes(), early);  // queued, not drawn by SDL
     Grab();
     const std::vector<uint32_t> expected = DrawnBySdl(p);
     ASSERT_EQ(pixels.size(), expected.size());
@@ -84,11 +86,13 @@ TEST_F(ScaledDrawTest, EachPixelComesFromWhereSdlsRendererTakesIt) {
 
 TEST_F(ScaledDrawTest, KeepsItsPlaceAmongTheOtherCopiesAndItsFade) {
   Sys_ClearScreen();
+  const long early = sdl_backend::EarlyFlushes();
   Gfx_Draw(100, 100, blue, 0);
   Gfx_SetBlend(1, 128);
   Gfx_DrawRotated(132, 132, 0.5, 0.0, red, 0, 0);  // red half-faded over blue, x and y 116..147
   Gfx_SetBlend(0, 0);
   Gfx_Draw(140, 140, blue, 0);  // blue again over the red's lower right
+  EXPECT_EQ(sdl_backend::EarlyFlushes(), early);  // one pass, in the order asked
   Grab();
   ExpectPixels({
       {105, 105, Rgb{0, 0, 255}},    // blue alone
@@ -99,17 +103,21 @@ TEST_F(ScaledDrawTest, KeepsItsPlaceAmongTheOtherCopiesAndItsFade) {
 }
 
 TEST_F(ScaledDrawTest, AFrameOfManySizesLandsEveryOneOfThem) {
-  // More sizes of one picture than are kept scaled: the first ones are let go before
-  // the frame lands, and must land all the same.
+  // More sizes of each picture than are kept scaled: the first ones are let go before
+  // the frame lands, and must land all the same. Red and blue in turn, so that a copy
+  // let go for good, its memory taken by the other colour, would show.
   Sys_ClearScreen();
   constexpr int kSizes = 40;
+  const auto centre = [](int i) { return SDL_Point{32 + 64 * (i % 20), 200 + 100 * (i / 20)}; };
   for (int i = 0; i < kSizes; ++i) {
-    ASSERT_EQ(Gfx_DrawRotated(20 + 30 * i, 400, 0.2 + 0.01 * i, 0.0, red, 0, 0), 0);
+    const SDL_Point c = centre(i);
+    ASSERT_EQ(Gfx_DrawRotated(c.x, c.y, 0.2 + 0.02 * i, 0.0, i % 2 == 0 ? red : blue, 0, 0), 0);
   }
   Grab();
   for (int i = 0; i < kSizes; ++i) {
     SCOPED_TRACE(i);
-    ExpectPixels({{20 + 30 * i, 400, Rgb{255, 0, 0}}, {20 + 30 * i, 430, Rgb{0, 0, 0}}});
+    const SDL_Point c = centre(i);
+    ExpectPixels({{c.x, c.y, i % 2 == 0 ? Rgb{255, 0, 0} : Rgb{0, 0, 255}}, {c.x, c.y + 45, Rgb{0, 0, 0}}});
   }
 }
 

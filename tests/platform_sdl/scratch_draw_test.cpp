@@ -138,10 +138,12 @@ TEST_F(ScratchDrawTest, LooksAsSdlDrawsItOntoTheScreen) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     Sys_ClearScreen();
+    const long early = sdl_backend::EarlyFlushes();
     Gfx_Draw(0, 0, backdrop, 0);
     Gfx_SetBlend(c.mode, c.value);
     c.game(sprite);
     Gfx_SetBlend(0, 0);
+    EXPECT_EQ(sdl_backend::EarlyFlushes(), early);  // drawn apart, not by SDL into the screen
     Grab();
     const std::vector<uint32_t> expected = DrawnBySdl(c), bare = Backdrop();
     ASSERT_EQ(pixels.size(), expected.size());
