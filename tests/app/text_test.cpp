@@ -1,0 +1,71 @@
+#include "app/text.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/text_catalogue.h"
+
+namespace {
+
+std::set<std::string> KeysOf(const TextCatalogue& c) {
+  std::set<std::string> keys;
+  for (size_t i = 0; i < c.count; ++i) keys.insert(c.entries[i].key);
+  return keys;
+}
+
+// Restores the game's own language whatever a test chose.
+class TextTest : public ::testing::Test {
+ protected:
+  void TearDown() override { SetLanguage("ja"); }
+};
+
+TEST_F(TextTest, JapaneseFirstAndEveryCatalogueHasEveryKey) {
+  ASSERT_GE(LanguageCount(), 2);
+  EXPECT_STREQ(LanguageCode(0), "ja");
+  const auto japanese = KeysOf(kTextCatalogues[0]);
+  for (int i = 1; i < kTextCatalogueCount; ++i) {
+    const auto other = KeysOf(kTextCatalogues[i]);
+    for (const auto& key : japanese) EXPECT_TRUE(other.count(key)) << kTextCatalogues[i].code << " lacks " << key;
+    for (const auto& key : other) EXPECT_TRUE(japanese.count(key)) << kTextCatalogues[i].code << " has stray " << key;
+  }
+}
+
+TEST_F(TextTest, LooksUpInTheChosenLanguage) {
+  EXPECT_TRUE(IsGameLanguage());
+  EXPECT_STREQ(Text("language.name"), "日本語");
+  ASSERT_TRUE(SetLanguage("en"));
+  EXPECT_FALSE(IsGameLanguage());
+  EXPECT_STREQ(CurrentLanguage(), "en");
+  EXPECT_STREQ(Text("language.name"), "English");
+  EXPECT_FALSE(SetLanguage("xx"));
+  EXPECT_STREQ(CurrentLanguage(), "en");
+  EXPECT_STREQ(LanguageName(0), "日本語");
+}
+
+TEST_F(TextTest, MissingKeyShowsItselfAndStaysValid) {
+  const char* first = Text("no.such.key");
+  EXPECT_STREQ(first, "no.such.key");
+  EXPECT_EQ(Text("no.such.key"), first);
+}
+
+TEST_F(TextTest, FormatFillsPlaceholdersInOrder) {
+  EXPECT_EQ(TextFormat("no.such.{}", {"x"}), "no.such.x");  // the key itself is the pattern
+}
+
+TEST(LanguageFromLocale, FirstSetVariableDecides) {
+  struct Case {
+    const char *all, *messages, *lang, *want;
+  } cases[] = {
+      {nullptr, nullptr, "ja_JP.UTF-8", "ja"},
+      {nullptr, nullptr, "en_GB.UTF-8", "en"},
+      {"", "ja_JP.UTF-8", "en_US.UTF-8", "ja"},
+      {"C", "ja_JP.UTF-8", nullptr, "en"},
+      {"de_DE.UTF-8", nullptr, "ja_JP", "en"},
+      {nullptr, nullptr, nullptr, "en"},
+  };
+  for (const Case& c : cases) EXPECT_STREQ(LanguageFromLocale(c.all, c.messages, c.lang), c.want);
+}
+
+}  // namespace
