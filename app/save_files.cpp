@@ -146,7 +146,8 @@ bool ReplaceFileSafely(const std::string& path, const uint8_t* bytes, size_t siz
     return false;
   }
   if (!SyncFolder(FolderOf(path))) {
-    ReportOnce(path, "tiva: %s is written, but its folder could not be flushed to the disk (%s); a power cut could still lose it.\n", errno);
+    ReportOnce(path, "tiva: %s is written, but its folder could not be flushed to the disk (%s); a power cut "
+               "could still lose it.\n", errno);
     return false;
   }
   reported.erase(path);

@@ -33,7 +33,10 @@ void LoadSettings() {
   std::vector<uint8_t> bytes;
   std::string error;
   if (!ReadFileSafely(path, 8, &bytes, &error)) {
-    if (!error.empty()) std::fprintf(stderr, "tiva: cannot read %s (%s); the settings start from their defaults.\n", path.c_str(), error.c_str());
+    if (!error.empty()) {
+      std::fprintf(stderr, "tiva: cannot read %s (%s); the settings start from their defaults.\n", path.c_str(),
+                   error.c_str());
+    }
     Settings = SystemSettings{};
     WriteSettings();
     return;

@@ -19,7 +19,7 @@ constexpr unsigned kSecondsToShutDown = 3;
 volatile std::sig_atomic_t signalled = 0;
 volatile std::sig_atomic_t seen = 0;
 volatile std::sig_atomic_t dialogOpen = 0;
-volatile pid_t forkingPid = 0;
+pid_t forkingPid = 0;
 
 void EndNow(int) { _exit(0); }
 
