@@ -152,6 +152,7 @@ start fifo
 [ -f "$settings" ] || fail "a FIFO as the settings file held the game up: $(cat "$work/fifo.log")"
 grep -qF "$settings" "$work/fifo.log" || fail "the FIFO as the settings file was not named: $(cat "$work/fifo.log")"
 stop TERM "the game with a FIFO as its settings file"
+rm -f "$settings"
 # A FIFO named as the recording: refused at once, and SIGTERM could end it anyway.
 mkfifo "$work/run.fifo"
 SDL_VIDEODRIVER=dummy "$tiva" --data "$data" --record "$work/run.fifo" >"$work/fifo.log" 2>&1 &
