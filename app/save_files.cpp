@@ -1,6 +1,7 @@
 #include "app/save_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,19 +33,57 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The new contents go into a file without a name until they are whole and on the disk,
+// so a killed write leaves nothing behind. Where the file system cannot do that, into
+// a file of this process's own, made new: neither may follow a link someone put there.
+struct NewFile {
+  int fd = -1;
+  std::string name;  // empty while the file has none
+};
+
+NewFile CreateNewFile(const std::string& path) {
+  NewFile file;
+  file.fd = open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+  if (file.fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR)) return file;
+  file.name = path + ".new-" + std::to_string(getpid());
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    file.fd = open(file.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // Left by a killed copy that had the same process number: only a name to remove.
+    if (file.fd >= 0 || errno != EEXIST || unlink(file.name.c_str()) != 0) break;
+  }
+  return file;
+}
+
+// Gives the finished file its name beside `path`, ready to be renamed over it.
+bool NameNewFile(NewFile& file, const std::string& path) {
+  if (!file.name.empty()) return true;
+  const std::string fdPath = "/proc/self/fd/" + std::to_string(file.fd);
+  const std::string name = path + ".new";
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (linkat(AT_FDCWD, fdPath.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      file.name = name;
+      return true;
+    }
+    // Whatever lies at the name (a leftover, a link) is removed, never followed.
+    if (errno != EEXIST || unlink(name.c_str()) != 0) return false;
+  }
+  return false;
+}
+
 // Makes the rename itself survive a power cut.
 bool SyncFolder(const std::string& folder) {
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   const bool synced = fsync(fd) == 0;
+  const int error = errno;
   close(fd);
+  errno = error;
   return synced;
 }
 
-void ReportOnce(const std::string& path, int error) {
+void ReportOnce(const std::string& path, const char* format, int error) {
   if (!reported.insert(path).second) return;
-  std::fprintf(stderr, "tiva: cannot write %s (%s); the file on disk keeps its old contents.\n", path.c_str(),
-               std::strerror(error));
+  std::fprintf(stderr, format, path.c_str(), std::strerror(error));
 }
 
 }  // namespace
@@ -56,29 +95,61 @@ std::string SaveFilePath(const char* name) {
   return saveRoot.back() == '/' ? saveRoot + name : saveRoot + "/" + name;
 }
 
-bool ReplaceFileSafely(const std::string& path, const uint8_t* bytes, size_t size) {
-  const std::string temp = path + ".new";
-  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+bool ReadFileSafely(const std::string& path, size_t limit, std::vector<uint8_t>* bytes, std::string* error) {
+  error->clear();
+  // Not waiting for a writer when the name is a FIFO, nor for a device.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    ReportOnce(path, errno);
+    if (errno != ENOENT) *error = std::strerror(errno);
     return false;
   }
-  bool ok = WriteAll(fd, bytes, size) && fsync(fd) == 0;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    *error = "not a regular file";
+    close(fd);
+    return false;
+  }
+  bytes->resize(limit);
+  size_t got = 0;
+  while (got < limit) {
+    const ssize_t n = read(fd, bytes->data() + got, limit - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) *error = std::strerror(errno);
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  close(fd);
+  bytes->resize(got);
+  return error->empty();
+}
+
+bool ReplaceFileSafely(const std::string& path, const uint8_t* bytes, size_t size) {
+  constexpr const char* kNotWritten = "tiva: cannot write %s (%s); the file on disk keeps its old contents.\n";
+  NewFile file = CreateNewFile(path);
+  if (file.fd < 0) {
+    ReportOnce(path, kNotWritten, errno);
+    return false;
+  }
+  bool ok = WriteAll(file.fd, bytes, size) && fsync(file.fd) == 0 && NameNewFile(file, path);
   int error = errno;
-  if (close(fd) != 0 && ok) {
+  if (close(file.fd) != 0 && ok) {
     ok = false;
     error = errno;
   }
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+  if (ok && std::rename(file.name.c_str(), path.c_str()) != 0) {
     ok = false;
     error = errno;
   }
   if (!ok) {
-    unlink(temp.c_str());
-    ReportOnce(path, error);
+    if (!file.name.empty()) unlink(file.name.c_str());
+    ReportOnce(path, kNotWritten, error);
     return false;
   }
-  SyncFolder(FolderOf(path));
+  if (!SyncFolder(FolderOf(path))) {
+    ReportOnce(path, "tiva: %s is written, but its folder could not be flushed to the disk (%s); a power cut "
+               "could still lose it.\n", errno);
+    return false;
+  }
   reported.erase(path);
   return true;
 }

@@ -1,6 +1,8 @@
 #include "app/settings.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/save_files.h"
 
@@ -27,16 +29,19 @@ SystemSettings DecodeSettings(const uint8_t* bytes, size_t length) {
 }
 
 void LoadSettings() {
-  FILE* f = std::fopen(SaveFilePath(kSettingsPath).c_str(), "rb");
-  if (f == nullptr) {
+  const std::string path = SaveFilePath(kSettingsPath);
+  std::vector<uint8_t> bytes;
+  std::string error;
+  if (!ReadFileSafely(path, 8, &bytes, &error)) {
+    if (!error.empty()) {
+      std::fprintf(stderr, "tiva: cannot read %s (%s); the settings start from their defaults.\n", path.c_str(),
+                   error.c_str());
+    }
     Settings = SystemSettings{};
     WriteSettings();
     return;
   }
-  uint8_t bytes[8] = {};
-  const size_t got = std::fread(bytes, 1, sizeof bytes, f);
-  std::fclose(f);
-  Settings = DecodeSettings(bytes, got);
+  Settings = DecodeSettings(bytes.data(), bytes.size());
 }
 
 void WriteSettings() {

@@ -54,22 +54,23 @@ bool PrepareUserFolder(const std::string& folder) {
     // The game still runs; each save says once that it could not be written.
     std::fprintf(stderr, "tiva: cannot create %s/Save (%s); settings and progress will not be kept.\n",
                  folder.c_str(), ec.message().c_str());
-    return true;
+    // Without the folder there is nothing two copies could share.
+    if (!fs::is_directory(folder, ec)) return true;
   }
-  const std::string lockPath = folder + "/tiva.lock";
   std::string error;
-  switch (LockForThisProcess(lockPath, &error)) {
+  switch (LockForThisProcess(folder, &error)) {
     case LockResult::Held:
       return true;
     case LockResult::HeldByAnother:
-      std::fprintf(stderr, "tiva: another copy of Tiva is already running for this user (lock file %s).\n",
-                   lockPath.c_str());
+      std::fprintf(stderr, "tiva: another copy of Tiva is already running for this user (it holds %s).\n",
+                   folder.c_str());
       return false;
     case LockResult::Failed:
-      std::fprintf(stderr, "tiva: cannot lock %s (%s); starting anyway.\n", lockPath.c_str(), error.c_str());
-      return true;
+      std::fprintf(stderr, "tiva: cannot lock %s (%s), so another copy of Tiva may be using it; not starting.\n",
+                   folder.c_str(), error.c_str());
+      return false;
   }
-  return true;
+  return false;
 }
 
 }  // namespace

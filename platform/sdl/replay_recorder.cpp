@@ -1,6 +1,7 @@
 #include "platform/sdl/replay_recorder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,8 @@
 
 namespace replay {
 namespace {
+
+constexpr const char* kNotAFile = "not a regular file";
 
 // The table's name where the key has one, so that a player's file reads as keys.
 std::string KeyName(int key) {
@@ -30,9 +33,19 @@ Recorder::~Recorder() {
 }
 
 bool Recorder::Open(const std::string& file, uint32_t seed, const std::string& comment, std::string* error) {
-  fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Only a regular file: a FIFO would hold the game up until someone reads it, and
+  // the open must not wait to find that out.
+  fd = open(file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
   if (fd < 0) {
-    if (error != nullptr) *error = std::strerror(errno);
+    if (error != nullptr) *error = errno == ENXIO ? kNotAFile : std::strerror(errno);
+    return false;
+  }
+  struct stat info {};
+  const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (!regular || ftruncate(fd, 0) != 0) {
+    if (error != nullptr) *error = regular ? std::strerror(errno) : kNotAFile;
+    close(fd);
+    fd = -1;
     return false;
   }
   path = file;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,22 +65,83 @@ TEST_F(SaveFilesTest, AKillDuringAWriteLeavesAWholeFile) {
   }
 }
 
+// What `act` says on standard error when run in a child process (which keeps whatever
+// limits it sets on itself).
+std::string SaidByChild(const std::function<void()>& act) {
+  int out[2];
+  if (pipe(out) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(out[1], 2);
+    close(out[0]);
+    act();
+    _exit(0);
+  }
+  close(out[1]);
+  std::string said;
+  char buffer[256];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
+  close(out[0]);
+  waitpid(child, nullptr, 0);
+  return said;
+}
+
+// No file may grow past a few bytes, as on a full disk.
+void FillTheDisk() {
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit tiny{};
+  getrlimit(RLIMIT_FSIZE, &tiny);
+  tiny.rlim_cur = 4;
+  setrlimit(RLIMIT_FSIZE, &tiny);
+}
+
 TEST_F(SaveFilesTest, AWriteThatCannotHappenIsSaidOnceAndKeepsTheOldFile) {
+  for (const SaveFile& file : BothFiles()) {
+    for (const bool diskFull : {false, true}) {
+      SCOPED_TRACE(std::string(file.name) + (diskFull ? ", disk full" : ", a folder in the way"));
+      ResetProgress();
+      file.write(42);
+      const auto before = ReadBytes(file.path);
+      // The new file cannot take the place of a folder.
+      const std::string inTheWay = std::string(file.path) + ".new";
+      if (!diskFull) std::filesystem::create_directory(inTheWay);
+      const std::string said = SaidByChild([&] {
+        if (diskFull) FillTheDisk();
+        file.write(7);
+        file.write(8);
+      });
+      EXPECT_EQ(ReadBytes(file.path), before);
+      EXPECT_NE(said.find(file.path), std::string::npos) << said;
+      EXPECT_EQ(said.find('\n'), said.size() - 1) << "said more than once: " << said;
+      std::filesystem::remove(inTheWay);
+      // Nothing half-written is left beside the file.
+      const std::string name = std::filesystem::path(file.path).filename().string();
+      for (const auto& entry : std::filesystem::directory_iterator("Save")) {
+        const std::string other = entry.path().filename().string();
+        EXPECT_TRUE(other == name || other.rfind(name, 0) != 0) << "left behind: " << other;
+      }
+    }
+  }
+}
+
+// Whoever can put a link into the Save folder must not be able to make the game write
+// through it: a link where the new file is made leaves the file it points to alone,
+// and the save still lands.
+TEST_F(SaveFilesTest, ALinkWhereTheNewFileIsMadeLeadsNowhere) {
   for (const SaveFile& file : BothFiles()) {
     SCOPED_TRACE(file.name);
     ResetProgress();
-    file.write(42);
-    const auto before = ReadBytes(file.path);
-    // The new file cannot be created in place of a folder.
-    std::filesystem::create_directory(std::string(file.path) + ".new");
-    testing::internal::CaptureStderr();
-    file.write(7);
-    file.write(8);
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(ReadBytes(file.path), before);
-    EXPECT_NE(said.find(file.path), std::string::npos) << said;
-    EXPECT_EQ(said.find('\n'), said.size() - 1) << "said more than once: " << said;
-    std::filesystem::remove(std::string(file.path) + ".new");
+    const auto precious = std::filesystem::absolute("precious.txt");
+    WriteBytes(precious, {'m', 'i', 'n', 'e'});
+    const std::string link = std::string(file.path) + ".new";
+    std::filesystem::create_symlink(precious, link);
+    file.write(9);
+    EXPECT_EQ(ReadBytes(precious), (std::vector<uint8_t>{'m', 'i', 'n', 'e'}));
+    EXPECT_FALSE(std::filesystem::is_symlink(file.path));
+    const auto bytes = ReadBytes(file.path);
+    ASSERT_EQ(bytes.size(), file.size);
+    EXPECT_EQ(bytes[0], 9);
+    std::filesystem::remove(link);
   }
 }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # How the game starts and ends as a desktop program: its command line, a clear message
 # and a failure status without data or display (and no folders made), one copy at a
-# time per player (the lock goes with a killed copy), SIGTERM and SIGINT in the loop and
-# while a dialog is up, and dialog texts on standard error.
+# time per player (the lock goes with a killed copy, and odd files in the player's
+# folder do not open it), SIGTERM and SIGINT in the loop, while a file that never
+# answers (a FIFO) blocks it, and while a dialog is up (nothing of the game is left
+# behind), and dialog texts on standard error.
 #
 #   desktop_start.sh TIVA DATA_DIR
 #
@@ -17,8 +19,17 @@ skip_without_data_folder "$data"
 work=$(mktemp -d)
 pids=()
 xvfb_pid=""
+# The processes of the game started here, children of its children included: those
+# that run the program and carry this run's player folder.
+game_processes() {
+  local p
+  for p in /proc/[0-9]*; do
+    [ "$(readlink "$p/exe" 2>/dev/null)" = "$tiva" ] || continue
+    tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qxF "XDG_DATA_HOME=$work/xdg" && echo "${p#/proc/}"
+  done
+}
 cleanup() {
-  for pid in "${pids[@]}" $xvfb_pid; do kill -9 "$pid" 2>/dev/null; done
+  for pid in "${pids[@]}" $(game_processes) $xvfb_pid; do kill -9 "$pid" 2>/dev/null; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -64,37 +75,98 @@ nothing_made "no data"
 run 1 "no display" "$tiva" --data "$data"
 
 # --- one copy at a time ----------------------------------------------------------
-start() {  # starts a copy that draws nowhere; sets pid
-  SDL_VIDEODRIVER=dummy "$tiva" --data "$data" >"$work/$1.log" 2>&1 &
+# start NAME [COMMAND...] starts a copy that draws nowhere (by default the game, for
+# the player folder $player) and waits until it runs; sets pid.
+player="$work/xdg"
+start() {
+  local name=$1
+  shift
+  (($#)) || set -- env SDL_VIDEODRIVER=dummy "$tiva" --data "$data"
+  "$@" >"$work/$name.log" 2>&1 &
   pid=$!
   pids+=("$pid")
   for _ in $(seq 200); do
-    [ -s "$work/xdg/tiva/Save/system.dat" ] && break
+    [ -s "$player/tiva/Save/system.dat" ] && break
     sleep 0.05
   done
   sleep 0.5
-  kill -0 "$pid" 2>/dev/null || fail "copy $1 did not start: $(cat "$work/$1.log")"
+  kill -0 "$pid" 2>/dev/null || fail "copy $name did not start: $(cat "$work/$name.log")"
+}
+# stop SIGNAL WHAT: the signal ends the copy $pid within five seconds, with status 0.
+stop() {
+  kill -s "$1" "$pid" 2>/dev/null
+  if ! ended_within 5 "$pid"; then
+    fail "SIG$1 did not end $2"
+    kill -9 "$pid"
+  elif [ "$status" != 0 ]; then
+    fail "SIG$1 ended $2 with status $status"
+  fi
 }
 start first
-first=$pid
 run 1 "already running" env SDL_VIDEODRIVER=dummy "$tiva" --data "$data"
 for signal in TERM INT; do
-  kill -s "$signal" "$first"
-  if ended_within 5 "$first"; then
-    [ "$status" = 0 ] || fail "SIG$signal ended the game with status $status"
-  else
-    fail "SIG$signal did not end the game"
-  fi
+  stop "$signal" "the game"
   start "after-$signal"
-  first=$pid
 done
 # A copy that is killed outright leaves no lock behind.
-kill -9 "$first"
-wait "$first" 2>/dev/null
+kill -9 "$pid"
+wait "$pid" 2>/dev/null
 start after-kill
-kill -s TERM "$pid"
-ended_within 5 "$pid" || fail "SIGTERM did not end the last copy"
+stop TERM "the last copy"
 [ "$(stat -c %s "$work/xdg/tiva/Save/system.dat")" = 8 ] || fail "system.dat is not 8 bytes"
+
+# Odd things where an older game kept its lock file (a folder; a link that leads to
+# itself, as a file nobody may open would be) leave the game no less single.
+for odd in folder loop; do
+  rm -rf "$work/xdg/tiva/tiva.lock"
+  case $odd in
+    folder) mkdir "$work/xdg/tiva/tiva.lock" ;;
+    loop) ln -s tiva.lock "$work/xdg/tiva/tiva.lock" ;;
+  esac
+  start "lock-$odd"
+  run 1 "already running" env SDL_VIDEODRIVER=dummy "$tiva" --data "$data"
+  stop TERM "the copy beside a tiva.lock $odd"
+done
+rm -rf "$work/xdg/tiva/tiva.lock"
+# Where the folder itself cannot be locked (NFS locks only what is open for writing;
+# here a folder its player may not list), a file in it keeps the game single.
+if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
+  chmod 755 "$work"
+  mkdir -p "$work/unlisted/tiva"
+  chown 65534:65534 "$work/unlisted/tiva"
+  chmod 300 "$work/unlisted/tiva"
+  unlisted=(setpriv --reuid=65534 --regid=65534 --clear-groups
+            env XDG_DATA_HOME="$work/unlisted" SDL_VIDEODRIVER=dummy "$tiva" --data "$data")
+  player="$work/unlisted" start unlisted "${unlisted[@]}"
+  run 1 "already running" "${unlisted[@]}"
+  stop TERM "the copy in a folder it may not list"
+fi
+
+# --- files that never answer -----------------------------------------------------
+# A FIFO in place of the settings file: the game does not wait for a writer that
+# never comes, says so, starts with the defaults in a real file, and ends on SIGTERM.
+settings="$work/xdg/tiva/Save/system.dat"
+rm -f "$settings"
+mkfifo "$settings"
+start fifo
+[ -f "$settings" ] || fail "a FIFO as the settings file held the game up: $(cat "$work/fifo.log")"
+grep -qF "$settings" "$work/fifo.log" || fail "the FIFO as the settings file was not named: $(cat "$work/fifo.log")"
+stop TERM "the game with a FIFO as its settings file"
+rm -f "$settings"
+# A FIFO named as the recording: refused at once, and SIGTERM could end it anyway.
+mkfifo "$work/run.fifo"
+SDL_VIDEODRIVER=dummy "$tiva" --data "$data" --record "$work/run.fifo" >"$work/fifo.log" 2>&1 &
+pid=$!
+pids+=("$pid")
+sleep 1
+kill -s TERM "$pid" 2>/dev/null
+if ended_within 5 "$pid"; then
+  [ "$status" = 1 ] && grep -q "cannot write the recording $work/run.fifo" "$work/fifo.log" ||
+    fail "a FIFO as the recording: status $status, said $(cat "$work/fifo.log")"
+else
+  fail "SIGTERM did not end the game with a FIFO as its recording"
+  kill -9 "$pid"
+fi
 
 # --- a dialog: its text on standard error, and SIGTERM still ends the game ---------
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
@@ -110,17 +182,22 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   xvfb_pid_saved=$xvfb_pid
   dialog=""
   for _ in $(seq 100); do
-    grep -q "Could not load the font file Font/mplus-1c-black.ttf" "$work/dialog.log" && break
+    grep -qs "Could not load the font file Font/mplus-1c-black.ttf" "$work/dialog.log" && break
     sleep 0.1
   done
   grep -q "読み込み失敗" "$work/dialog.log" || fail "the dialog's text is not on standard error: $(cat "$work/dialog.log")"
   sleep 1  # the dialog is up and waits for a click
-  kill -s TERM "$pid"
-  if ended_within 5 "$pid"; then
-    [ "$status" = 0 ] || fail "SIGTERM during the dialog: status $status"
-  else
-    fail "SIGTERM did not end the game while its dialog was up"
-  fi
+  stop TERM "the game while its dialog was up"
+  # The dialog was a process of its own, with the player's folder open: it goes with
+  # the game, and the next start is not turned away.
+  for _ in $(seq 40); do
+    [ -z "$(game_processes)" ] && break
+    sleep 0.05
+  done
+  left=$(game_processes)
+  [ -z "$left" ] || fail "SIGTERM during the dialog left processes of the game: $left"
+  start after-dialog
+  stop TERM "the copy started after the dialog"
   kill "$xvfb_pid_saved" 2>/dev/null
   xvfb_pid=""
 else
