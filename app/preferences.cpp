@@ -3,9 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <sstream>
-#include <fcntl.h>
+#include <vector>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "app/save_files.h"
 
@@ -140,21 +139,14 @@ void LoadPreferences() {
   Prefs = Preferences{};
   onDisk = Prefs;
   if (path.empty()) return;
-  // Opened without blocking and read only when it is a plain file: a FIFO or a device
-  // lying at the name must not hang the start-up.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    WarnToStderr(path + " is not a plain file; the defaults are used");
-    ::close(fd);
+  // A settings file is a few hundred bytes; anything far larger is not one.
+  std::vector<uint8_t> bytes;
+  std::string error;
+  if (!ReadFileSafely(path, 64 * 1024, &bytes, &error)) {
+    if (!error.empty()) WarnToStderr("cannot read " + path + " (" + error + "); the defaults are used");
     return;
   }
-  // A settings file is a few hundred bytes; anything far larger is not one.
-  std::string text(64 * 1024, '\0');
-  const ssize_t got = ::read(fd, text.data(), text.size());
-  ::close(fd);
-  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  const std::string text(bytes.begin(), bytes.end());
   Prefs = DecodePreferences(text, WarnToStderr);
   onDisk = Prefs;
 }
