@@ -33,7 +33,7 @@ expect 2 usage -- --seed 0 --data data good.txt
 expect 2 usage -- --data data good.txt extra.txt
 expect 2 "cannot read" -- --data data nothing.txt
 expect 2 "line 2" -- --data data bad.txt
-expect 2 "cannot enter" -- --data nowhere good.txt
+expect 1 "Looked in:" -- --data nowhere good.txt
 expect 1 "cannot write" -- --data data unwritable.txt
 expect 0 "" -- --data data good.txt
 [ -s ok.png ] || { echo "no ok.png"; failures=$((failures + 1)); }
