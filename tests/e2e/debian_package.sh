@@ -48,6 +48,11 @@ if [ -z "$deb" ]; then
     exit 1
   fi
   deb=$(ls "$work"/src/tiva_*_*.deb 2>/dev/null | grep -v dbgsym | head -n1)
+  # A fresh data folder, as the build made it: the player's saves never go there.
+  for made in "$work"/src/tiva/obj-*/data; do
+    [ -d "$made/Images" ] || fail "the build made no data folder at $made"
+    [ ! -e "$made/Save" ] || fail "the build made a Save folder in $made"
+  done
 fi
 [ -f "$deb" ] || { echo "FAIL: no package at '$deb'"; exit 1; }
 echo "package: $deb"
