@@ -6,10 +6,10 @@
 //
 // --data names the data folder to run in (Images, Sounds, Font); without it the
 // current folder is tried first, then those the game itself tries (the data beside
-// the program, then the installed one). --saves names the folder whose Save/ receives the run's settings and
-// progress (default: a new temporary folder, removed at the end), so a replay never
-// touches a player's own saves. N is the seed of Sys_Random (default: the script's
-// seed line, else 1). B (1 to 20)
+// the program, then the installed one). --saves names the folder whose Save/ receives
+// the run's settings and progress (default: a new temporary folder, removed at the
+// end), so a replay never touches a player's own saves. N is the seed of Sys_Random
+// (default: the script's seed line, else 1). B (1 to 20)
 // starts the run in that battle instead of the title, from new-game progress with that
 // mission number, as if the lounge had sent the player there. E (0 to 99) starts it in
 // that story event instead, with new-game progress. FILE is a progress record in
