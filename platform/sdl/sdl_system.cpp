@@ -301,10 +301,14 @@ void NoBusToLaunch() {
 }
 
 // Docks and task bars match a window to its launcher by the window's class (X11) or
-// application id (Wayland), which SDL takes from this variable when the video starts;
-// without it both would be the program's file name. It is the desktop entry's name,
-// dist/io.github.tiva.Tiva.desktop. A class the player set stays.
-void NameWindowClass() { setenv("SDL_VIDEO_X11_WMCLASS", "io.github.tiva.Tiva", 0); }
+// application id (Wayland), which SDL takes from these variables when the video
+// starts; without them both would be the program's file name. It is the desktop
+// entry's name, dist/io.github.tiva.Tiva.desktop. A class the player set stays.
+void NameWindowClass() {
+  constexpr const char* kDesktopId = "io.github.tiva.Tiva";
+  setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
+}
 
 }  // namespace
 

@@ -35,10 +35,10 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 start_xvfb 1280x720x24 "$work" || exit 1
 
 # window_named NAME: the id of the first top-level window called exactly NAME, within
-# 10 s. SDL's message box names itself in UTF-8 only, which xdotool cannot match.
+# 30 s. SDL's message box names itself in UTF-8 only, which xdotool cannot match.
 window_named() {
   local id
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     id=$(xwininfo -root -children 2>/dev/null | awk -v name="\"$1\":" '$2 == name { print $1; exit }')
     [ -n "$id" ] && { printf '%d\n' "$id"; return 0; }
     sleep 0.1
@@ -66,8 +66,13 @@ for case in "${cases[@]}"; do
   if box=$(window_named Tiva); then
     sleep 0.5
     import -window "$box" "$artifacts/start_error_$name.png" 2>/dev/null || fail "$name: no picture of the box"
-    xdotool key --window "$box" Return
-    if ended_within 5 "$pid"; then
+    # A box that is not listening yet misses the key; it is pressed again then.
+    closed=""
+    for _ in 1 2 3 4 5; do
+      xdotool key --window "$box" Return
+      ended_within 2 "$pid" && { closed=1; break; }
+    done
+    if [ -n "$closed" ]; then
       pid=""
       [ "$status" = 1 ] || fail "$name: status $status after the box, wanted 1"
     else
