@@ -37,9 +37,14 @@ if [ -z "$deb" ]; then
     echo "SKIP: the build dependencies are not installed"
     exit 77
   }
-  # The files git knows, committed or not: no build folders, nothing else lying around.
+  # The files git knows, committed or not: no build folders, nothing else lying around;
+  # outside a git checkout, everything but the build folders.
   mkdir -p "$work/src/tiva"
-  (cd "$source_dir" && git ls-files -co --exclude-standard -z | tar --null -T - -cf -) | tar -C "$work/src/tiva" -xf -
+  if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    (cd "$source_dir" && git ls-files -co --exclude-standard -z | tar --null -T - -cf -)
+  else
+    tar -C "$source_dir" --exclude='./build*' --exclude='./obj-*' -cf - .
+  fi | tar -C "$work/src/tiva" -xf -
   options="nocheck parallel=$(nproc)"
   command -v ccache >/dev/null && options="$options ccache"
   if ! (cd "$work/src/tiva" && DEB_BUILD_OPTIONS="$options" dpkg-buildpackage -b -us -uc) >"$work/build.log" 2>&1; then
