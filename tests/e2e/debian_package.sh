@@ -113,16 +113,7 @@ done
 # Its font links are relative, so here they lead into the unpacked tree: the system's
 # fonts stand in there for the installed fonts packages.
 ln -s /usr/share/fonts "$root/usr/share/fonts"
-mkdir -p "$work/elsewhere"
-(cd "$work/elsewhere" && XDG_DATA_HOME="$work/xdg" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  exec "$game") >"$work/game.log" 2>&1 &
-game_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/xdg/tiva/Save/system.dat" ] && break
-  sleep 0.1
-done
-sleep 1
-if ! kill -0 "$game_pid" 2>/dev/null; then
+if ! start_off_screen "$game" "$work"; then
   fail "the unpacked game ended early: $(cat "$work/game.log")"
 else
   # It runs in its data folder, and holds its fonts and sound library open.

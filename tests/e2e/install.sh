@@ -76,16 +76,7 @@ done
 "$prefix/bin/tiva" --version | grep -q '^tiva ' || fail "the installed tiva has no --version"
 touch "$work/installed"
 sleep 1
-mkdir -p "$work/elsewhere"
-(cd "$work/elsewhere" && XDG_DATA_HOME="$work/xdg" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  exec "$prefix/bin/tiva") >"$work/game.log" 2>&1 &
-game_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/xdg/tiva/Save/system.dat" ] && break
-  sleep 0.1
-done
-sleep 1
-if ! kill -0 "$game_pid" 2>/dev/null; then
+if ! start_off_screen "$prefix/bin/tiva" "$work"; then
   fail "the installed game ended early: $(cat "$work/game.log")"
 else
   kill -s TERM "$game_pid"
