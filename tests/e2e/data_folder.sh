@@ -72,6 +72,14 @@ start_xvfb() {
   export DISPLAY=":$(head -n1 "$work/display")"
 }
 
+# skip_without_tools TOOL... ends the script as skipped (77) when a TOOL is not installed.
+skip_without_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  done
+}
+
 # skip_without_data_folder DIR ends the script as skipped (77) when DIR is no data folder.
 skip_without_data_folder() {
   if [ ! -d "$1/Font" ]; then

@@ -17,9 +17,7 @@ source_dir=$(realpath "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/data_folder.sh"
 
-for tool in dpkg-buildpackage dh lintian dpkg-deb; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+skip_without_tools dpkg-buildpackage dh lintian dpkg-deb
 
 work=$(mktemp -d)
 game_pid=""

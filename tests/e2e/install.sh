@@ -13,9 +13,7 @@ build=$(realpath "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/data_folder.sh"
 skip_without_data_folder "$build/data"
-for tool in desktop-file-validate appstreamcli identify; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+skip_without_tools desktop-file-validate appstreamcli identify
 
 work=$(mktemp -d)
 game_pid=""

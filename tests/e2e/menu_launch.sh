@@ -16,9 +16,7 @@ artifacts=$(realpath -m "$4")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/data_folder.sh"
 skip_without_data_folder "$data"
-for tool in Xvfb xdotool xwininfo import script; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+skip_without_tools Xvfb xdotool xwininfo import script
 mkdir -p "$artifacts"
 
 work=$(mktemp -d)
