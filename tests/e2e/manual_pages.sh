@@ -11,7 +11,7 @@ tiva=$(realpath "$2")
 replay=$(realpath "$3")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/data_folder.sh"
-command -v groff >/dev/null || { echo "SKIP: groff is not installed"; exit 77; }
+skip_without_tools groff
 
 # options PROGRAM-OUTPUT: the long options named in it, one a line.
 options() { grep -o -- '--[a-z][a-z-]*' | sort -u; }
