@@ -90,6 +90,8 @@ data="$root/usr/share/games/tiva"
 for page in tiva tiva-replay; do
   [ -s "$root/usr/share/man/man6/$page.6.gz" ] || fail "no manual page $page.6"
 done
+[ "$("$game" --version)" = "tiva $(dpkg-deb -f "$deb" Version)" ] ||
+  fail "the package's version $(dpkg-deb -f "$deb" Version) is not the game's: $("$game" --version)"
 
 # The sound library, by the very name the game opens.
 mixer=$(grep -ao 'libSDL2_mixer[-.0-9a-z]*\.so\.[0-9]*' "$game" | head -n1)

@@ -55,6 +55,8 @@ while read -r width height name; do
   [ "$size" = "${width}x${height}" ] || fail "screenshot $name is '$size' in the install, the metainfo says ${width}x${height}"
 done < <(sed -n 's#.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">.*/\([^/<]*\)</image>.*#\1 \2 \3#p' "$metainfo")
 ((shots >= 3 && shots <= 5)) || fail "the metainfo shows $shots screenshots"
+version=$("$prefix/bin/tiva" --version | sed -n 's/^tiva //p')
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release entry for $version"
 [ -x "$prefix/bin/tiva-replay" ] || fail "no bin/tiva-replay"
 for page in tiva tiva-replay; do
   grep -q "^\.Nm $page\$" "$prefix/share/man/man6/$page.6" 2>/dev/null || fail "no manual page $page.6"
