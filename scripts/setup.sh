@@ -22,12 +22,14 @@ play_packages=(
 )
 # GoogleTest and Google Benchmark; Xlib for the window-closing helper; a display, a
 # window manager and X tools for the real-window tests; validators for the desktop files;
-# clang with its libFuzzer runtime for the short fuzzing run.
+# clang with its libFuzzer runtime for the short fuzzing run; the Debian package build
+# and its checker (compiling through ccache); groff for the manual pages.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
-  xvfb xauth xdotool openbox imagemagick
+  xvfb xauth xdotool x11-utils openbox imagemagick
   desktop-file-utils appstream
   clang libclang-rt-14-dev
+  dpkg-dev debhelper lintian ccache groff-base
 )
 case "$mode" in
   play) packages=("${play_packages[@]}") ;;

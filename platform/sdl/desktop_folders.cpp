@@ -28,6 +28,7 @@ bool HasEntry(const fs::path& folder, const std::string& dirName, const std::str
 }  // namespace
 
 std::vector<std::string> DataFolderCandidates(const std::string& given, const std::string& programPath,
+                                              const std::string& dataFromProgram,
                                               const std::string& installedDataDir) {
   if (!given.empty()) return {given};
   std::vector<std::string> folders;
@@ -38,7 +39,7 @@ std::vector<std::string> DataFolderCandidates(const std::string& given, const st
   if (!programPath.empty()) {
     const fs::path bin = fs::path(programPath).parent_path();
     add(bin / "data");
-    add(bin.parent_path() / "share" / "tiva");
+    if (!dataFromProgram.empty()) add(bin / dataFromProgram);
   }
   if (!installedDataDir.empty()) add(installedDataDir);
   return folders;
@@ -46,6 +47,28 @@ std::vector<std::string> DataFolderCandidates(const std::string& given, const st
 
 bool HoldsGameData(const std::string& folder) {
   return HasEntry(folder, "images", "images.yrz") && HasEntry(folder, "sounds", "sounds.yrz");
+}
+
+std::string FirstDataFolder(const std::vector<std::string>& candidates) {
+  for (const std::string& folder : candidates) {
+    if (!HoldsGameData(folder)) continue;
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(folder, ec);
+    return ec ? folder : absolute.string();
+  }
+  return {};
+}
+
+std::string TriedFolders(const std::vector<std::string>& candidates) {
+  std::string text = "Looked in:\n";
+  for (const std::string& folder : candidates) text += "  " + folder + "\n";
+  return text + "Name the data folder with --data DIR; a build makes one with 'cmake --build build --target data'.";
+}
+
+std::string ThisProgramPath() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : self.string();
 }
 
 std::optional<std::string> UserDataFolder() {

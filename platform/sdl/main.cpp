@@ -1,6 +1,7 @@
 // The game: finds its data, keeps the player's files in the player's own folder,
 // runs one copy at a time, records the run when asked, and says on standard error why
-// it cannot start.
+// it cannot start (in a message box as well where the data or the window is missing
+// and nobody watches standard error).
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,31 +19,21 @@
 #include "platform/sdl/replay_recorder.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/single_copy.h"
+#include "platform/sdl/start_errors.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ProgramPath() {
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : self.string();
-}
-
 // The first candidate that holds the data, made absolute; nothing when none does.
 std::string FindDataFolder(const CommandLine& line) {
-  const auto candidates = DataFolderCandidates(line.dataDir, ProgramPath(), TIVA_INSTALLED_DATA_DIR);
-  for (const std::string& folder : candidates) {
-    if (HoldsGameData(folder)) {
-      std::error_code ec;
-      const fs::path absolute = fs::absolute(folder, ec);
-      return ec ? folder : absolute.string();
-    }
+  const auto candidates =
+      DataFolderCandidates(line.dataDir, ThisProgramPath(), TIVA_DATA_FROM_PROGRAM, TIVA_INSTALLED_DATA_DIR);
+  std::string folder = FirstDataFolder(candidates);
+  if (folder.empty()) {
+    sdl_backend::ReportStartError("tiva", sdl_backend::StartError::NoData, TriedFolders(candidates), true);
   }
-  std::fprintf(stderr, "tiva: cannot find the game's data (the Images and Sounds folders). Looked in:\n");
-  for (const std::string& folder : candidates) std::fprintf(stderr, "  %s\n", folder.c_str());
-  std::fprintf(stderr, "Build it with 'cmake --build build --target data', or name the folder with --data DIR.\n");
-  return {};
+  return folder;
 }
 
 // The player's folder with its Save folder, locked for this process. False when the

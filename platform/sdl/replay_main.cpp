@@ -4,11 +4,12 @@
 //   tiva-replay [--data DIR] [--saves DIR] [--seed N] [--battle B | --event E] [--progress FILE]
 //               SCRIPT
 //
-// --data names the data folder to run in (Images, Sounds, Font; default: the current
-// folder). --saves names the folder whose Save/ receives the run's settings and
-// progress (default: a new temporary folder, removed at the end), so a replay never
-// touches a player's own saves. N is the seed of Sys_Random (default: the script's
-// seed line, else 1). B (1 to 20)
+// --data names the data folder to run in (Images, Sounds, Font); without it the
+// current folder is tried first, then those the game itself tries (the data beside
+// the program, then the installed one). --saves names the folder whose Save/ receives
+// the run's settings and progress (default: a new temporary folder, removed at the
+// end), so a replay never touches a player's own saves. N is the seed of Sys_Random
+// (default: the script's seed line, else 1). B (1 to 20)
 // starts the run in that battle instead of the title, from new-game progress with that
 // mission number, as if the lounge had sent the player there. E (0 to 99) starts it in
 // that story event instead, with new-game progress. FILE is a progress record in
@@ -52,8 +53,9 @@
 // A script with pad actions runs with one virtual controller plugged in, read
 // through SDL's controller layer as a real one is.
 //
-// Exit status: 0 when every screenshot was written, 1 when the game or a screenshot
-// failed (the game quitting before a shot counts), 2 for bad arguments or scripts.
+// Exit status: 0 when every screenshot was written, 1 when no data folder was found
+// (the folders tried are named) or the game or a screenshot failed (the game quitting
+// before a shot counts), 2 for bad arguments or scripts.
 #include <unistd.h>
 
 #include <array>
@@ -64,6 +66,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/main_loop.h"
 #include "app/save_files.h"
@@ -71,8 +74,10 @@
 #include "app/save.h"
 #include "app/settings.h"
 #include "lounge/upgrade_menu.h"
+#include "platform/sdl/desktop_folders.h"
 #include "platform/sdl/replay_script.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/start_errors.h"
 #include "platform/sdl/virtual_pad.h"
 
 namespace fs = std::filesystem;
@@ -202,6 +207,15 @@ int main(int argc, char** argv) {
   }
   if (battleNo > 0) Progress.missionNumber = static_cast<int32_t>(battleNo);
   if (eventNo >= 0) Progress.eventNumber = static_cast<int32_t>(eventNo);
+  // The folder it was started in first: tools and tests run it from inside a data folder.
+  std::vector<std::string> candidates =
+      DataFolderCandidates(dataDir, ThisProgramPath(), TIVA_DATA_FROM_PROGRAM, TIVA_INSTALLED_DATA_DIR);
+  if (dataDir.empty()) candidates.insert(candidates.begin(), ".");
+  const std::string data = FirstDataFolder(candidates);
+  if (data.empty()) {
+    sdl_backend::ReportStartError("tiva-replay", sdl_backend::StartError::NoData, TriedFolders(candidates), false);
+    return 1;
+  }
   std::optional<RunFolder> ownSaves;
   if (savesDir.empty()) {
     ownSaves.emplace();
@@ -221,9 +235,9 @@ int main(int argc, char** argv) {
   if (seed == 0) seed = script->seed.value_or(1);
   // A recorded run starts from the settings it had, or its menus would differ.
   if (script->settings && !ReplaceFileSafely(SaveFilePath(kSettingsPath), script->settings->data(), 8)) return 1;
-  if (!dataDir.empty() && chdir(dataDir.c_str()) != 0) {
-    std::fprintf(stderr, "tiva-replay: cannot enter %s\n", dataDir.c_str());
-    return 2;
+  if (chdir(data.c_str()) != 0) {
+    std::fprintf(stderr, "tiva-replay: cannot enter %s\n", data.c_str());
+    return 1;
   }
 
   sdl_backend::Options options;

@@ -23,6 +23,7 @@
 #include "platform/sdl/quit_signals.h"
 #include "platform/sdl/scratch_draws.h"
 #include "platform/sdl/sdl_state.h"
+#include "platform/sdl/start_errors.h"
 #include "platform/sdl/x11_start.h"
 
 namespace sdl_backend {
@@ -299,6 +300,16 @@ void NoBusToLaunch() {
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 }
 
+// Docks and task bars match a window to its launcher by the window's class (X11) or
+// application id (Wayland), which SDL takes from these variables when the video
+// starts; without them both would be the program's file name. It is the desktop
+// entry's name, dist/io.github.tiva.Tiva.desktop. A class the player set stays.
+void NameWindowClass() {
+  constexpr const char* kDesktopId = "io.github.tiva.Tiva";
+  setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
+}
+
 }  // namespace
 
 // --- controls -----------------------------------------------------------------
@@ -468,8 +479,9 @@ int Sys_Init() {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   NoBusToLaunch();
   NoComposeTable();
+  NameWindowClass();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "tiva: cannot open the display: %s\n", SDL_GetError());
+    ReportStartError("tiva", StartError::NoDisplay, SDL_GetError(), !s.options.offscreen);
     return -1;
   }
   // With no display SDL quietly picks an invisible driver; a game nobody can see
@@ -478,8 +490,8 @@ int Sys_Init() {
   const bool invisible = videoDriver != nullptr &&
                          (std::strcmp(videoDriver, "offscreen") == 0 || std::strcmp(videoDriver, "dummy") == 0);
   if (invisible && !s.options.offscreen && std::getenv("SDL_VIDEODRIVER") == nullptr) {
-    std::fprintf(stderr, "tiva: no display to open the game's window on (DISPLAY and WAYLAND_DISPLAY are not usable).\n");
     SDL_Quit();
+    ReportStartError("tiva", StartError::NoDisplay, "", true);
     return -1;
   }
   if (TTF_WasInit() == 0) TTF_Init();
@@ -491,8 +503,9 @@ int Sys_Init() {
   s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.screenWidth,
                               s.screenHeight, flags);
   if (s.window == nullptr) {
-    std::fprintf(stderr, "SDL_CreateWindow: %s\n", SDL_GetError());
+    const std::string why = std::string("SDL_CreateWindow: ") + SDL_GetError();
     SDL_Quit();
+    ReportStartError("tiva", StartError::NoWindow, why, !s.options.offscreen);
     return -1;
   }
   if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0 && FullScreenChangesNothing(s.window, s.screenWidth, s.screenHeight)) {
@@ -504,10 +517,11 @@ int Sys_Init() {
   SDL_SetWindowMinimumSize(s.window, s.screenWidth / 4, s.screenHeight / 4);
   s.renderer = CreateRenderer(s.window);
   if (s.renderer == nullptr) {
-    std::fprintf(stderr, "SDL_CreateRenderer: %s\n", SDL_GetError());
+    const std::string why = std::string("SDL_CreateRenderer: ") + SDL_GetError();
     SDL_DestroyWindow(s.window);
     s.window = nullptr;
     SDL_Quit();
+    ReportStartError("tiva", StartError::NoWindow, why, !s.options.offscreen);
     return -1;
   }
   SDL_RendererInfo info;

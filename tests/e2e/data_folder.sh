@@ -35,6 +35,24 @@ make_data_folder() {
   done
 }
 
+# start_off_screen PROGRAM WORK starts the game PROGRAM with no arguments from
+# WORK/elsewhere, off screen and silent, with WORK/xdg as the player's folder and its
+# output in WORK/game.log; sets game_pid and waits until its settings are written, then
+# a second more. Returns 1 when it has ended by then.
+start_off_screen() {
+  local program=$1 work=$2
+  mkdir -p "$work/elsewhere"
+  (cd "$work/elsewhere" && XDG_DATA_HOME="$work/xdg" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+    exec "$program") >"$work/game.log" 2>&1 &
+  game_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/xdg/tiva/Save/system.dat" ] && break
+    sleep 0.1
+  done
+  sleep 1
+  kill -0 "$game_pid" 2>/dev/null
+}
+
 # start_xvfb SIZE WORK starts a display of its own (SIZE like 1280x720x24) and sets
 # xvfb_pid and DISPLAY; Xvfb picks a free display number itself and writes it to fd 3
 # once it accepts clients. Returns 1 (with Xvfb's log) when it does not start.
@@ -52,6 +70,14 @@ start_xvfb() {
     return 1
   fi
   export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# skip_without_tools TOOL... ends the script as skipped (77) when a TOOL is not installed.
+skip_without_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  done
 }
 
 # skip_without_data_folder DIR ends the script as skipped (77) when DIR is no data folder.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # tiva-replay's answers to its callers: exit 2 for bad arguments and scripts (naming
-# the line), 1 when a screenshot cannot be written, 0 and a picture otherwise.
+# the line), 1 when no data folder is found (naming the folders tried) or a screenshot
+# cannot be written, 0 and a picture otherwise.
 #   replay_tool.sh TIVA_REPLAY DATA_DIR
 set -uo pipefail
 replay=$(realpath "$1")
@@ -33,7 +34,7 @@ expect 2 usage -- --seed 0 --data data good.txt
 expect 2 usage -- --data data good.txt extra.txt
 expect 2 "cannot read" -- --data data nothing.txt
 expect 2 "line 2" -- --data data bad.txt
-expect 2 "cannot enter" -- --data nowhere good.txt
+expect 1 "Looked in:" -- --data nowhere good.txt
 expect 1 "cannot write" -- --data data unwritable.txt
 expect 0 "" -- --data data good.txt
 [ -s ok.png ] || { echo "no ok.png"; failures=$((failures + 1)); }
@@ -44,6 +45,17 @@ expect 0 "" -- --data data good.txt
 # Without --saves the run keeps its saves in a folder of its own and leaves none behind.
 if [ -e data/Save ] || [ -e Save ]; then echo "tiva-replay wrote saves outside a run folder"; failures=$((failures + 1)); fi
 expect 0 "" -- --data data --saves runsaves good.txt
+# Started outside any data folder, a copy with no data beside it names every folder it
+# tried and fails.
+mkdir -p bin outside
+cp "$replay" bin/tiva-replay
+(cd outside && ../bin/tiva-replay ../good.txt) >out.txt 2>err.txt
+status=$?
+if [ "$status" != 1 ] || ! grep -q "^  \.$" err.txt || ! grep -qF "$work/bin/data" err.txt; then
+  echo "tiva-replay outside a data folder: exit $status, said: $(cat err.txt)"
+  failures=$((failures + 1))
+fi
+[ -z "$(ls -A outside)" ] || { echo "tiva-replay wrote into the folder it was started in"; failures=$((failures + 1)); }
 [ -s runsaves/Save/system.dat ] || { echo "no runsaves/Save/system.dat"; failures=$((failures + 1)); }
 ((failures == 0)) && echo "all answers as expected"
 exit $((failures == 0 ? 0 : 1))
