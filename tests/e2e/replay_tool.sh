@@ -45,5 +45,17 @@ expect 0 "" -- --data data good.txt
 if [ -e data/Save ] || [ -e Save ]; then echo "tiva-replay wrote saves outside a run folder"; failures=$((failures + 1)); fi
 expect 0 "" -- --data data --saves runsaves good.txt
 [ -s runsaves/Save/system.dat ] || { echo "no runsaves/Save/system.dat"; failures=$((failures + 1)); }
+# Magcells: up to the most the counters show, where every gain stops, and no more.
+magcells_record() {  # magcells_record COUNT FILE: a sound record holding COUNT magcells
+  cp "$here/../replays/lounge_rest.progress" "$2"
+  printf "$(printf '\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))" |
+    dd of="$2" bs=1 seek=0 conv=notrunc status=none
+}
+magcells_record 9999999 most.progress
+magcells_record 10000000 over.progress
+magcells_record 2147483647 wrapping.progress
+expect 0 "" -- --data data --progress most.progress good.txt
+expect 2 "magcell" -- --data data --progress over.progress good.txt
+expect 2 "magcell" -- --data data --progress wrapping.progress good.txt
 ((failures == 0)) && echo "all answers as expected"
 exit $((failures == 0 ? 0 : 1))
