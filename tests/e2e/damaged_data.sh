@@ -23,23 +23,6 @@ cp -rs "$data/." "$work/data/"
 rm -rf "$work/data/Save"
 cd "$work/data" || exit 1
 
-# le16 N, le32 N: N as little-endian bytes.
-le_bytes() { local i; for ((i = 0; i < $2; i++)); do printf "$(printf '\\x%02x' $(($1 >> (8 * i) & 255)))"; done; }
-le16() { le_bytes "$1" 2; }
-le32() { le_bytes "$1" 4; }
-# zip_claiming NAME DECLARED METHOD DATA-FILE: a zip of one entry whose headers declare
-# DECLARED bytes once unpacked.
-zip_claiming() {
-  local name=$1 declared=$2 method=$3 body=$4 size
-  size=$(stat -c %s "$body")
-  local common
-  common() {
-    le16 20; le16 0; le16 "$method"; le16 0; le16 33; le32 0; le32 "$size"; le32 "$declared"; le16 ${#name}; le16 0
-  }
-  printf 'PK\x03\x04'; common; printf '%s' "$name"; cat "$body"
-  printf 'PK\x01\x02'; le16 20; common; le16 0; le16 0; le16 0; le32 0; le32 0; printf '%s' "$name"
-  printf 'PK\x05\x06'; le16 0; le16 0; le16 1; le16 1; le32 $((46 + ${#name})); le32 $((30 + ${#name} + size)); le16 0
-}
 # png_claiming: a PNG header of 30000 x 30000 pixels (checksum included) and its end.
 png_claiming() {
   printf '\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x75\x30\x00\x00\x75\x30\x08\x06\x00\x00\x00'
@@ -59,7 +42,7 @@ rm Images/Lounge/cellbox.png
 printf 'x' >one_byte
 zip_claiming cellbox.png 4294967280 0 one_byte >Images/Lounge.yrz
 rm Images/Character/Player_Attack.png
-head -c 1048576 /dev/zero | gzip -1 | tail -c +11 | head -c -8 >deflated
+deflated_zeros 1048576 >deflated
 zip_claiming Player_Attack.png 3221225472 8 deflated >Images/Character.yrz
 rm one_byte deflated
 # The title music: an hour of 8000 Hz 8-bit mono silence, as a WAV of 29 MB (sparse).

@@ -13,6 +13,7 @@ src=$(realpath "$1")
 work=$(realpath -m "$2")
 seconds=${3:-10}
 command -v clang++ >/dev/null || { echo "SKIP: clang is not installed"; exit 77; }
+source "$src/tests/e2e/data_folder.sh"  # zip_claiming, deflated_zeros
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
@@ -53,18 +54,12 @@ for name in settings progress archive replay; do
 done
 
 # A file written in the middle of an input lands under the relative prefix: an archive
-# entry of 8 MB, read under a 1 MB allocation limit, is reported as an out-of-memory.
-rm -rf artifacts/oom && mkdir -p artifacts/oom
-{
-  printf 'PK\x03\x04\x14\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00'
-  printf '\x00\x00\x80\x00\x00\x00\x80\x00\x01\x00\x00\x00a'
-  head -c 8388608 /dev/zero
-  printf 'PK\x01\x02\x14\x00\x14\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00'
-  printf '\x00\x00\x80\x00\x00\x00\x80\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00'
-  printf '\x00\x00\x00\x00a'
-  printf 'PK\x05\x06\x00\x00\x00\x00\x01\x00\x01\x00\x2f\x00\x00\x00\x1f\x00\x80\x00\x00\x00'
-} >eight_mb.yrz
-"$work/fuzz/fuzz_archive" -malloc_limit_mb=1 -artifact_prefix=artifacts/oom/ eight_mb.yrz >oom.log 2>&1
+# entry of 8 KB that inflates to 8 MB, read under a 1 MB allocation limit, is reported
+# as an out-of-memory.
+rm -rf artifacts/oom corpus/oom && mkdir -p artifacts/oom corpus/oom
+deflated_zeros 8388608 >eight_mb.deflated
+zip_claiming a 8388608 8 eight_mb.deflated >corpus/oom/eight_mb.yrz
+"$work/fuzz/fuzz_archive" -malloc_limit_mb=1 -runs=1 -artifact_prefix=artifacts/oom/ corpus/oom >oom.log 2>&1
 if ! grep -q "out-of-memory (malloc" oom.log || [ -z "$(ls artifacts/oom)" ]; then
   tail -n 20 oom.log
   echo "FAIL: the out-of-memory input was not written to $work/artifacts/oom"
