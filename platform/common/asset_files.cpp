@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <new>
 #include <string_view>
 #include <system_error>
 
@@ -249,12 +250,17 @@ std::optional<std::string> ResolveLoose(const std::string& path) {
 }
 
 std::optional<std::vector<uint8_t>> Read(const std::string& path, ReadError* error) {
-  if (auto loose = ResolveLoose(path)) return ReadWhole(*loose, error);
-  if (!useArchives || archiveExtension.empty()) return Fail(error, ReadError::Kind::Missing);
-  ReadError why;
-  auto bytes = ReadFromArchives(path, why);
-  if (!bytes && error != nullptr) *error = why;
-  return bytes;
+  // Even within the bound, memory may run short; the file is then missing like any other.
+  try {
+    if (auto loose = ResolveLoose(path)) return ReadWhole(*loose, error);
+    if (!useArchives || archiveExtension.empty()) return Fail(error, ReadError::Kind::Missing);
+    ReadError why;
+    auto bytes = ReadFromArchives(path, why);
+    if (!bytes && error != nullptr) *error = why;
+    return bytes;
+  } catch (const std::bad_alloc&) {
+    return Fail(error, ReadError::Kind::Unreadable, "out of memory");
+  }
 }
 
 std::vector<ReadError> DamagedArchives() {

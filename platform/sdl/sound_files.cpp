@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace sdl_backend {
@@ -170,15 +171,7 @@ void WriteWavHeader(std::vector<uint8_t>& out, uint32_t channels, uint32_t rate)
   PutLittle(out, 40, data, 4);
 }
 
-}  // namespace
-
-std::optional<SoundHeader> ReadSoundHeader(const std::vector<uint8_t>& bytes, LoadFailure* failure) {
-  if (Tagged(bytes, 0, "OggS")) return OggHeader(bytes, failure);
-  if (Tagged(bytes, 0, "RIFF") && Tagged(bytes, 8, "WAVE")) return WavHeader(bytes, failure);
-  return Refuse(failure, LoadProblem::NotSound);
-}
-
-std::optional<std::vector<uint8_t>> OggToWav(const std::vector<uint8_t>& bytes, LoadFailure* failure) {
+std::optional<std::vector<uint8_t>> DecodeOgg(const std::vector<uint8_t>& bytes, LoadFailure* failure) {
   OggFile ogg(bytes);
   if (ogg.openError() != 0) return Refuse(failure, LoadProblem::DamagedSound, VorbisError(ogg.openError()));
   const vorbis_info* first = ov_info(ogg.get(), -1);
@@ -214,6 +207,23 @@ std::optional<std::vector<uint8_t>> OggToWav(const std::vector<uint8_t>& bytes, 
   }
   WriteWavHeader(out, static_cast<uint32_t>(channels), static_cast<uint32_t>(rate));
   return out;
+}
+
+}  // namespace
+
+std::optional<SoundHeader> ReadSoundHeader(const std::vector<uint8_t>& bytes, LoadFailure* failure) {
+  if (Tagged(bytes, 0, "OggS")) return OggHeader(bytes, failure);
+  if (Tagged(bytes, 0, "RIFF") && Tagged(bytes, 8, "WAVE")) return WavHeader(bytes, failure);
+  return Refuse(failure, LoadProblem::NotSound);
+}
+
+std::optional<std::vector<uint8_t>> OggToWav(const std::vector<uint8_t>& bytes, LoadFailure* failure) {
+  // Even within the bound, memory may run short; the sound is then left out like any other.
+  try {
+    return DecodeOgg(bytes, failure);
+  } catch (const std::bad_alloc&) {
+    return Refuse(failure, LoadProblem::DamagedSound, "out of memory");
+  }
 }
 
 }  // namespace sdl_backend
