@@ -82,8 +82,9 @@ void DecodeInto(png_structp png, png_infop info, SDL_Surface** result) {
   png_read_end(png, nullptr);
 }
 
-void Decode(const uint8_t* bytes, size_t size, SDL_Surface** result, LoadFailure* failure) {
-  ErrorText error{};
+// `error` lives outside the function that calls setjmp, so what libpng writes into it
+// before the jump is still there after.
+void Decode(const uint8_t* bytes, size_t size, SDL_Surface** result, ErrorText& error, LoadFailure* failure) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, Fail, IgnoreWarning);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr) {
@@ -112,7 +113,8 @@ SDL_Surface* DecodePng(const uint8_t* bytes, size_t size, LoadFailure* failure) 
   int width = 0, height = 0;
   if (!PngSize(bytes, size, &width, &height, failure)) return nullptr;
   SDL_Surface* surface = nullptr;
-  Decode(bytes, size, &surface, failure);
+  ErrorText error{};
+  Decode(bytes, size, &surface, error, failure);
   return surface;
 }
 
