@@ -48,8 +48,7 @@ expect 0 "" -- --data data --saves runsaves good.txt
 # Magcells: up to the most the counters show, where every gain stops, and no more.
 magcells_record() {  # magcells_record COUNT FILE: a sound record holding COUNT magcells
   cp "$here/../replays/lounge_rest.progress" "$2"
-  printf "$(printf '\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))" |
-    dd of="$2" bs=1 seek=0 conv=notrunc status=none
+  le32 "$1" | dd of="$2" bs=1 seek=0 conv=notrunc status=none
 }
 magcells_record 9999999 most.progress
 magcells_record 10000000 over.progress
