@@ -97,13 +97,16 @@ class FileBoundsTest : public SdlTest {
 
 TEST_F(FileBoundsTest, ArchiveEntriesDeclaringMoreThanTheBoundAreRefusedWithoutTakingMemory) {
   TIVA_SKIP_UNDER_ASAN();
+  // The child starts afresh rather than as a fork of a process with SDL's threads.
+  const std::string style = GTEST_FLAG_GET(death_test_style);
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   WriteBytes("Sounds.yrz", kClaims4Gb);
-  // 3 MB that inflate to 3 GiB, headers honest.
+  // 3 MB that inflate to 3 GiB, as their headers say.
   const std::string bomb = ZeroBomb(3);
   WriteBytes("Images.yrz", zip_bytes::MakeZip({{"bomb.png", bomb, 8, int64_t{3} << 30, 0}}));
   ExpectReadWithinMemory("Sounds/a");
   ExpectReadWithinMemory("Images/bomb.png");
+  GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(FileBoundsTest, EntriesAndLooseFilesAreServedUpToTheByteBound) {
