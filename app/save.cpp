@@ -1,5 +1,6 @@
 #include "app/save.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <string>
@@ -76,6 +77,10 @@ void ResetProgress() {
   Progress.loungeHelpPending = 1;
   Progress.battleHelpPending = 1;
   PlayerBaseStats = {100, 100, 100, 100, 10, 23.0f};
+}
+
+int32_t MagcellsAfterGain(int32_t held, int32_t gain) {
+  return static_cast<int32_t>(std::min<int64_t>(int64_t{held} + gain, kMaxMagcells));
 }
 
 int HpSpForLevel(int level) {

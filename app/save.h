@@ -50,6 +50,12 @@ extern bool ChapterRun;
 extern int32_t LoungeEntry;   // 0 new game, 1 battle started, 2 game-over choice, 3 rested, 4 from options
 extern int32_t ConfigReturn;  // 0 title, 1 lounge
 
+// The most magcells the battle and update-machine counters can show (seven digits).
+// Every gain stops here, so play never holds more.
+constexpr int32_t kMaxMagcells = 9'999'999;
+// Magcells held after a gain, stopped at kMaxMagcells.
+int32_t MagcellsAfterGain(int32_t held, int32_t gain);
+
 // Relative to the save root (app/save_files.h).
 constexpr const char* kSavePath = "Save/savedata.dat";
 

@@ -1,4 +1,6 @@
 // Drawing the status display.
+#include <iterator>
+
 #include "app/platform.h"
 #include "app/save.h"
 #include "battle/battle_hud.h"
@@ -23,6 +25,8 @@ struct CounterPlace {
 };
 constexpr CounterPlace kCounterPlaces[] = {{10, 123},     {100, 115},     {1000, 107},    {10000, 99},
                                            {100000, 91}, {1000000, 83}, {10000000, 75}};
+static_assert(std::size(kCounterPlaces) > 0 && std::end(kCounterPlaces)[-1].below == kMaxMagcells + 1,
+              "the counter shows every count the player can hold");
 
 unsigned White() { return Gfx_Color(255, 255, 255); }
 

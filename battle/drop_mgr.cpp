@@ -104,7 +104,7 @@ int MagcellGain(int n) {
 
 void DropMgr::AwardMagcells(int n) {
   const int gain = MagcellGain(n);
-  Progress.magcells += gain;
+  Progress.magcells = MagcellsAfterGain(Progress.magcells, gain);
   cellPopups.push_back({gain, 0, +1});
 }
 

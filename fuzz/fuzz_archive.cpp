@@ -3,7 +3,7 @@
 #include "platform/common/asset_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzFolder();
+  const InFuzzFolder inFolder;
   asset_files::ResetCaches();
   asset_files::SetUseArchives(true);
   WriteFuzzFile("Sounds.yrz", data, size);

@@ -10,7 +10,7 @@
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzFolder();
+  const InFuzzFolder inFolder;
   if (size < sizeof(SaveRecord)) return 0;
   std::memcpy(&Progress, data, sizeof(SaveRecord));
   ChapterRun = false;

@@ -5,7 +5,7 @@
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzFolder();
+  const InFuzzFolder inFolder;
   WriteFuzzFile(kSettingsPath, data, size);
   LoadSettings();
   const SystemSettings loaded = Settings;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <new>
 #include <string_view>
 #include <system_error>
 
@@ -22,9 +23,15 @@ struct Archive {
   std::map<std::string, std::string> files;
 };
 
+// An archive file as first opened: its contents, or why it would not open.
+struct ArchiveSlot {
+  std::optional<Archive> archive;
+  std::string failure;
+};
+
 bool useArchives = false;
-// Archives by their real path on disk; an empty entry remembers a file that is not one.
-std::map<std::string, std::optional<Archive>> archives;
+// Archives by their real path on disk; a file that is not one is remembered too.
+std::map<std::string, ArchiveSlot> archives;
 int mountCount = 0;
 std::string archiveExtension = "yrz";
 // Directory listings: a scene loads hundreds of files, each path walks a few folders.
@@ -54,17 +61,27 @@ std::optional<std::string> MatchComponent(const std::string& dir, const std::str
   return std::nullopt;
 }
 
-std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path) {
+std::optional<std::vector<uint8_t>> Fail(ReadError* error, ReadError::Kind kind, std::string detail = {}) {
+  if (error != nullptr) *error = ReadError{kind, std::move(detail)};
+  return std::nullopt;
+}
+
+std::string TooLargeDetail(uint64_t size) {
+  return std::to_string(size) + " bytes, over the " + std::to_string(kMaxFileBytes) + " a file may hold";
+}
+
+std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path, ReadError* error) {
   // In one read of the known size: byte by byte, the two font files alone took a
   // good part of the start-up.
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
-  if (ec) return std::nullopt;
+  if (ec) return Fail(error, ReadError::Kind::Unreadable, ec.message());
+  if (size > kMaxFileBytes) return Fail(error, ReadError::Kind::TooLarge, TooLargeDetail(size));
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) return Fail(error, ReadError::Kind::Unreadable);
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-    return std::nullopt;
+    return Fail(error, ReadError::Kind::Unreadable, "it ends early");
   }
   return bytes;
 }
@@ -114,54 +131,91 @@ PHYSFS_EnumerateCallbackResult CollectFile(void* data, const char* dir, const ch
   return PHYSFS_ENUM_OK;
 }
 
-const Archive* OpenArchive(const std::string& path) {
+std::string PhysfsError() {
+  const char* text = PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
+  return text != nullptr ? text : "unknown error";
+}
+
+const ArchiveSlot& OpenArchive(const std::string& path) {
   std::error_code ec;
   const std::string native = fs::absolute(path, ec).lexically_normal().string();
-  if (ec) return nullptr;
   auto it = archives.find(native);
-  if (it != archives.end()) return it->second ? &*it->second : nullptr;
-  std::optional<Archive> opened;
-  if (PHYSFS_isInit() != 0 || PHYSFS_init(nullptr) != 0) {
+  if (it != archives.end()) return it->second;
+  ArchiveSlot slot;
+  if (ec) {
+    slot.failure = ec.message();
+  } else if (PHYSFS_isInit() == 0 && PHYSFS_init(nullptr) == 0) {
+    slot.failure = PhysfsError();
+  } else {
     Archive archive;
     archive.mountPoint = "/yrz" + std::to_string(mountCount++);
     // PhysFS tells archive formats by content, so any extension serves.
     if (PHYSFS_mount(native.c_str(), archive.mountPoint.c_str(), 1) != 0) {
       PHYSFS_enumerate(archive.mountPoint.c_str(), CollectFile, &archive);
-      opened = std::move(archive);
+      slot.archive = std::move(archive);
+    } else {
+      slot.failure = PhysfsError();
     }
   }
-  const auto& stored = archives.emplace(native, std::move(opened)).first->second;
-  return stored ? &*stored : nullptr;
+  return archives.emplace(native, std::move(slot)).first->second;
 }
 
-std::optional<std::vector<uint8_t>> ReadArchived(const Archive& archive, const std::string& inner) {
+// An entry is read piece by piece up to the length its header declares, so a header
+// that lies about a short entry costs no more than the entry's real bytes.
+constexpr size_t kReadPiece = size_t{1} << 20;
+
+std::optional<std::vector<uint8_t>> ReadEntry(PHYSFS_File* file, ReadError* error) {
+  const PHYSFS_sint64 length = PHYSFS_fileLength(file);
+  if (length < 0) return Fail(error, ReadError::Kind::Unreadable, PhysfsError());
+  const auto declared = static_cast<uint64_t>(length);
+  if (declared > kMaxFileBytes) return Fail(error, ReadError::Kind::TooLarge, TooLargeDetail(declared));
+  std::vector<uint8_t> data;
+  data.reserve(std::min<size_t>(declared, kReadPiece));
+  while (data.size() < declared) {
+    const size_t at = data.size();
+    data.resize(at + std::min<size_t>(declared - at, kReadPiece));
+    const PHYSFS_sint64 got = PHYSFS_readBytes(file, data.data() + at, data.size() - at);
+    if (got != static_cast<PHYSFS_sint64>(data.size() - at)) {
+      return Fail(error, ReadError::Kind::Unreadable, got < 0 ? PhysfsError() : "it ends early");
+    }
+  }
+  return data;
+}
+
+// nullopt with `error` untouched when the archive has no such entry.
+std::optional<std::vector<uint8_t>> ReadArchived(const Archive& archive, const std::string& inner, ReadError* error) {
   auto it = archive.files.find(Lower(inner));
   if (it == archive.files.end()) return std::nullopt;
   const std::string full = archive.mountPoint + "/" + it->second;
   PHYSFS_File* file = PHYSFS_openRead(full.c_str());
-  if (file == nullptr) return std::nullopt;
-  const PHYSFS_sint64 length = PHYSFS_fileLength(file);
-  std::optional<std::vector<uint8_t>> bytes;
-  if (length >= 0) {
-    std::vector<uint8_t> data(static_cast<size_t>(length));
-    if (PHYSFS_readBytes(file, data.data(), data.size()) == length) bytes = std::move(data);
-  }
+  if (file == nullptr) return Fail(error, ReadError::Kind::Unreadable, PhysfsError());
+  auto bytes = ReadEntry(file, error);
   PHYSFS_close(file);
   return bytes;
 }
 
 // The file from "X.<extension>" beside the folder X that should hold it, trying the
 // innermost folder first. Inside, the path is relative to X, or may repeat X itself.
-std::optional<std::vector<uint8_t>> ReadFromArchives(const std::string& path) {
+// When none has it, the error tells of an entry that would not read, else of an
+// archive that would not open, else that the file is missing.
+std::optional<std::vector<uint8_t>> ReadFromArchives(const std::string& path, ReadError& error) {
   const std::vector<std::string> parts = SplitPath(path);
   for (size_t depth = parts.size() > 0 ? parts.size() - 1 : 0; depth >= 1; --depth) {
     const auto archivePath = ResolveLoose(Join(parts, 0, depth) + "." + archiveExtension);
     if (!archivePath) continue;
-    const Archive* archive = OpenArchive(*archivePath);
-    if (archive == nullptr) continue;
+    const ArchiveSlot& slot = OpenArchive(*archivePath);
+    if (!slot.archive) {
+      if (error.kind == ReadError::Kind::Missing) {
+        error = ReadError{ReadError::Kind::DamagedArchive, *archivePath + ": " + slot.failure};
+      }
+      continue;
+    }
     const std::string inner = Join(parts, depth, parts.size());
-    if (auto bytes = ReadArchived(*archive, inner)) return bytes;
-    if (auto bytes = ReadArchived(*archive, parts[depth - 1] + "/" + inner)) return bytes;
+    for (const std::string& name : {inner, parts[depth - 1] + "/" + inner}) {
+      ReadError entryError{ReadError::Kind::Missing, {}};
+      if (auto bytes = ReadArchived(*slot.archive, name, &entryError)) return bytes;
+      if (entryError.kind != ReadError::Kind::Missing) error = entryError;
+    }
   }
   return std::nullopt;
 }
@@ -172,8 +226,8 @@ void SetUseArchives(bool enabled) { useArchives = enabled; }
 void SetArchiveExtension(const std::string& extension) { archiveExtension = extension; }
 void ResetCaches() {
   listings.clear();
-  for (auto& [native, archive] : archives) {
-    if (archive) PHYSFS_unmount(native.c_str());
+  for (auto& [native, slot] : archives) {
+    if (slot.archive) PHYSFS_unmount(native.c_str());
   }
   archives.clear();
 }
@@ -195,10 +249,35 @@ std::optional<std::string> ResolveLoose(const std::string& path) {
   return current;
 }
 
-std::optional<std::vector<uint8_t>> Read(const std::string& path) {
-  if (auto loose = ResolveLoose(path)) return ReadWhole(*loose);
-  if (!useArchives || archiveExtension.empty()) return std::nullopt;
-  return ReadFromArchives(path);
+std::optional<std::vector<uint8_t>> Read(const std::string& path, ReadError* error) {
+  // Even within the bound, memory may run short; the file is then missing like any other.
+  try {
+    if (auto loose = ResolveLoose(path)) return ReadWhole(*loose, error);
+    if (!useArchives || archiveExtension.empty()) return Fail(error, ReadError::Kind::Missing);
+    ReadError why;
+    auto bytes = ReadFromArchives(path, why);
+    if (!bytes && error != nullptr) *error = why;
+    return bytes;
+  } catch (const std::bad_alloc&) {
+    return Fail(error, ReadError::Kind::Unreadable, "out of memory");
+  }
+}
+
+std::vector<ReadError> DamagedArchives() {
+  std::vector<ReadError> damaged;
+  if (!useArchives || archiveExtension.empty()) return damaged;
+  const std::string suffix = "." + Lower(archiveExtension);
+  for (const std::string& name : Listing("")) {
+    const std::string lower = Lower(name);
+    std::error_code ec;
+    if (lower.size() <= suffix.size() || lower.compare(lower.size() - suffix.size(), suffix.size(), suffix) != 0 ||
+        !fs::is_regular_file(name, ec)) {
+      continue;
+    }
+    const ArchiveSlot& slot = OpenArchive(name);
+    if (!slot.archive) damaged.push_back(ReadError{ReadError::Kind::DamagedArchive, name + ": " + slot.failure});
+  }
+  return damaged;
 }
 
 }  // namespace asset_files

@@ -4,6 +4,7 @@
 
 #include <csetjmp>
 #include <cstring>
+#include <string>
 
 namespace sdl_backend {
 namespace {
@@ -21,9 +22,34 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
   r->at += count;
 }
 
-// A picture that will not decode just fails to load, as any other; no messages.
-[[noreturn]] void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+// libpng's words on why it gave up, kept for the caller's report.
+struct ErrorText {
+  char text[160];
+};
+
+[[noreturn]] void Fail(png_structp png, png_const_charp message) {
+  auto* error = static_cast<ErrorText*>(png_get_error_ptr(png));
+  if (error != nullptr && message != nullptr) {
+    std::strncpy(error->text, message, sizeof error->text - 1);
+    error->text[sizeof error->text - 1] = '\0';
+  }
+  png_longjmp(png, 1);
+}
 void IgnoreWarning(png_structp, png_const_charp) {}
+
+bool WithinBounds(uint32_t width, uint32_t height) {
+  return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         uint64_t{width} * height <= kMaxPicturePixels;
+}
+
+void SetFailure(LoadFailure* failure, LoadProblem problem, std::string detail) {
+  if (failure != nullptr) *failure = LoadFailure{problem, std::move(detail)};
+}
+
+std::string SizeDetail(uint32_t width, uint32_t height) {
+  return std::to_string(width) + " x " + std::to_string(height) + " pixels; at most " +
+         std::to_string(kMaxPictureSide) + " a side and " + std::to_string(kMaxPicturePixels) + " in all";
+}
 
 // libpng reports errors by longjmp; nothing here has a destructor to skip.
 void DecodeInto(png_structp png, png_infop info, SDL_Surface** result) {
@@ -46,7 +72,7 @@ void DecodeInto(png_structp png, png_infop info, SDL_Surface** result) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
                                                         SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr) png_error(png, "out of memory");
-  *result = surface;  // freed by the caller should a later row fail
+  *result = surface;  // freed should a later row fail
   // Straight into the surface; an interlaced picture fills each row over its passes.
   for (int pass = 0; pass < passes; ++pass) {
     for (png_uint_32 y = 0; y < height; ++y) {
@@ -56,50 +82,63 @@ void DecodeInto(png_structp png, png_infop info, SDL_Surface** result) {
   png_read_end(png, nullptr);
 }
 
-bool Decode(const uint8_t* bytes, size_t size, SDL_Surface** result) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, IgnoreWarning);
-  if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
+// `error` lives outside the function that calls setjmp, so what libpng writes into it
+// before the jump is still there after.
+void Decode(const uint8_t* bytes, size_t size, SDL_Surface** result, ErrorText& error, LoadFailure* failure) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, Fail, IgnoreWarning);
+  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr) {
     png_destroy_read_struct(&png, nullptr, nullptr);
-    return false;
+    SetFailure(failure, LoadProblem::DamagedPng, "out of memory");
+    return;
   }
   MemoryReader reader{bytes, size, 0};
   if (setjmp(png_jmpbuf(png)) != 0) {
     png_destroy_read_struct(&png, &info, nullptr);
-    return false;
+    if (*result != nullptr) SDL_FreeSurface(*result);
+    *result = nullptr;
+    SetFailure(failure, LoadProblem::DamagedPng, error.text);
+    return;
   }
   png_set_read_fn(png, &reader, ReadFromMemory);
   DecodeInto(png, info, result);
   png_destroy_read_struct(&png, &info, nullptr);
-  return true;
 }
 
 }  // namespace
 
-SDL_Surface* DecodePng(const uint8_t* bytes, size_t size) {
-  if (bytes == nullptr || size < 8 || png_sig_cmp(bytes, 0, 8) != 0) return nullptr;
+SDL_Surface* DecodePng(const uint8_t* bytes, size_t size, LoadFailure* failure) {
+  // The header's size settles the bounds before libpng takes any memory; libpng insists
+  // on the same header.
+  int width = 0, height = 0;
+  if (!PngSize(bytes, size, &width, &height, failure)) return nullptr;
   SDL_Surface* surface = nullptr;
-  if (!Decode(bytes, size, &surface)) {
-    if (surface != nullptr) SDL_FreeSurface(surface);
-    return nullptr;
-  }
+  ErrorText error{};
+  Decode(bytes, size, &surface, error, failure);
   return surface;
 }
 
-bool PngSize(const uint8_t* bytes, size_t size, int* width, int* height) {
+bool PngSize(const uint8_t* bytes, size_t size, int* width, int* height, LoadFailure* failure) {
   // Signature, then the first chunk: its length, "IHDR", width and height (big-endian).
   constexpr size_t kHeaderEnd = 8 + 4 + 4 + 8;
-  if (bytes == nullptr || size < kHeaderEnd || png_sig_cmp(bytes, 0, 8) != 0) return false;
-  if (std::memcmp(bytes + 12, "IHDR", 4) != 0) return false;
+  if (bytes == nullptr || size < kHeaderEnd || png_sig_cmp(bytes, 0, 8) != 0 ||
+      std::memcmp(bytes + 12, "IHDR", 4) != 0) {
+    SetFailure(failure, LoadProblem::NotPng, {});
+    return false;
+  }
   auto big = [bytes](size_t at) {
     return static_cast<uint32_t>(bytes[at]) << 24 | static_cast<uint32_t>(bytes[at + 1]) << 16 |
            static_cast<uint32_t>(bytes[at + 2]) << 8 | bytes[at + 3];
   };
   const uint32_t w = big(16), h = big(20);
-  // The largest PNG allows, and what libpng itself accepts by default.
-  constexpr uint32_t kLargest = 1000000;
-  if (w == 0 || h == 0 || w > kLargest || h > kLargest) return false;
+  if (w == 0 || h == 0) {
+    SetFailure(failure, LoadProblem::DamagedPng, "no pixels");
+    return false;
+  }
+  if (!WithinBounds(w, h)) {
+    SetFailure(failure, LoadProblem::PictureTooLarge, SizeDetail(w, h));
+    return false;
+  }
   *width = static_cast<int>(w);
   *height = static_cast<int>(h);
   return true;

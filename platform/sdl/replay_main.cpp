@@ -18,7 +18,8 @@
 // area's starting point, nothing saved on entry; the first-visit help shows only if the
 // record still asks for it); with --battle or --event as well, it starts there with that
 // progress instead. A record whose numbers the game could not hold (a mission outside
-// 1..20, a level outside 1..10, an unknown skill or perk id) is refused as a bad
+// 1..20, a level outside 1..10, an unknown skill or perk id, magcells outside
+// 0..kMaxMagcells, where every gain stops) is refused as a bad
 // argument. The run needs no display and no
 // sound device; its clock is virtual (frame f starts at f * 1000 / 60 ms and nobody
 // sleeps), so two runs of one script draw the same pictures, byte for byte.
@@ -122,11 +123,12 @@ bool ReadProgressFile(const std::string& path, SaveRecord& record, std::string& 
   }
   // The file is the record's own bytes (see EncodeSaveRecord).
   std::memcpy(&record, bytes.data(), sizeof record);
-  bool sound = InRange(record.missionNumber, 1, 20) && InRange(record.missionDone, 0, 1) && record.magcells >= 0;
+  bool sound = InRange(record.missionNumber, 1, 20) && InRange(record.missionDone, 0, 1) &&
+               InRange(record.magcells, 0, kMaxMagcells);
   for (int32_t level : record.statusLevel) sound = sound && InRange(level, 1, 10);
   for (int32_t id : record.equippedSkills) sound = sound && InRange(id, 0, 20);
   for (int32_t id : record.equippedPerks) sound = sound && InRange(id, 0, 27);
-  if (!sound) error = path + " holds a mission, level or id the game does not have";
+  if (!sound) error = path + " holds a mission, level, id or magcell count the game does not have";
   return sound;
 }
 

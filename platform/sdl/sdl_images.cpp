@@ -1,10 +1,13 @@
 // Pictures: loading, cutting into cells, blend modes, tint and every kind of draw.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "app/platform.h"
 #include "platform/common/asset_files.h"
 #include "platform/sdl/decode_pool.h"
+#include "platform/sdl/load_reports.h"
 #include "platform/sdl/pixel_blend.h"
 #include "platform/sdl/png_files.h"
 #include "platform/sdl/scratch_draws.h"
@@ -24,10 +27,23 @@ Sheet::~Sheet() {
 
 namespace {
 
+// The file's bytes; null, reported, when there are none.
+std::optional<std::vector<uint8_t>> ReadPicture(const std::string& path) {
+  asset_files::ReadError error;
+  auto bytes = asset_files::Read(path, &error);
+  if (!bytes) ReportUnloadable(path, error);
+  if (bytes && bytes->empty()) ReportUnloadable(path, LoadFailure{LoadProblem::NotPng, {}});
+  if (!bytes || bytes->empty()) return std::nullopt;
+  return bytes;
+}
+
 SDL_Surface* LoadSurface(const std::string& path) {
-  auto bytes = asset_files::Read(path);
-  if (!bytes || bytes->empty()) return nullptr;
-  return DecodePng(bytes->data(), bytes->size());
+  auto bytes = ReadPicture(path);
+  if (!bytes) return nullptr;
+  LoadFailure failure;
+  SDL_Surface* surface = DecodePng(bytes->data(), bytes->size(), &failure);
+  if (surface == nullptr) ReportUnloadable(path, failure);
+  return surface;
 }
 
 enum TileClass : uint8_t { kEmpty = 0, kPartial = 1, kOpaque = 2 };
@@ -159,9 +175,14 @@ SDL_Texture* MakeOpaqueTexture(SDL_Surface* argb) {
 // it while the game goes on loading; the header, read here, settles whether it is a
 // PNG and its size. A file that turns out damaged beyond its header draws nothing.
 std::shared_ptr<Sheet> LoadSheetInBackground(const char* path) {
-  auto bytes = asset_files::Read(path);
+  auto bytes = ReadPicture(path);
+  if (!bytes) return nullptr;
   int width = 0, height = 0;
-  if (!bytes || !PngSize(bytes->data(), bytes->size(), &width, &height)) return nullptr;
+  LoadFailure failure;
+  if (!PngSize(bytes->data(), bytes->size(), &width, &height, &failure)) {
+    ReportUnloadable(path, failure);
+    return nullptr;
+  }
   auto sheet = std::make_shared<Sheet>();
   sheet->path = path;
   sheet->width = width;
@@ -170,7 +191,9 @@ std::shared_ptr<Sheet> LoadSheetInBackground(const char* path) {
   sheet->decoding = pending;
   // The sheet waits for this job before it goes, so the plain pointer stays good.
   Decoders().Post([into = sheet.get(), encoded = std::move(*bytes), pending] {
-    SDL_Surface* surface = DecodePng(encoded.data(), encoded.size());
+    LoadFailure failure;
+    SDL_Surface* surface = DecodePng(encoded.data(), encoded.size(), &failure);
+    if (surface == nullptr) ReportUnloadable(into->path, failure);
     if (surface != nullptr && surface->w == into->width && surface->h == into->height) {
       Analyse(surface, *into);
       BuildRowRuns(surface, *into);

@@ -5,14 +5,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "app/platform.h"
 #include "platform/common/asset_files.h"
+#include "platform/sdl/load_reports.h"
 #include "platform/sdl/mixer_library.h"
-#include "platform/sdl/ogg_probe.h"
 #include "platform/sdl/sdl_state.h"
+#include "platform/sdl/sound_files.h"
 
 namespace sdl_backend {
 
@@ -75,9 +77,17 @@ int StartChannel(Mix_Chunk* chunk, bool loop) {
 bool Decode(SoundData& data) {
   if (data.chunk != nullptr) return true;
   if (data.failed) return false;
-  SDL_RWops* rw = SDL_RWFromConstMem(data.encoded.data(), static_cast<int>(data.encoded.size()));
-  data.chunk = rw != nullptr ? Mixer()->LoadWAV_RW(rw, 1) : nullptr;
+  LoadFailure failure;
+  std::optional<std::vector<uint8_t>> decoded;
+  if (data.ogg) decoded = OggToWav(data.encoded, &failure);
+  const std::vector<uint8_t>* wav = data.ogg ? (decoded ? &*decoded : nullptr) : &data.encoded;
+  if (wav != nullptr) {
+    SDL_RWops* rw = SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size()));
+    data.chunk = rw != nullptr ? Mixer()->LoadWAV_RW(rw, 1) : nullptr;
+    if (data.chunk == nullptr) failure = LoadFailure{LoadProblem::DamagedSound, SDL_GetError()};
+  }
   data.failed = data.chunk == nullptr;
+  if (data.failed) ReportUnloadable(data.path, failure);
   std::vector<uint8_t>().swap(data.encoded);
   if (data.chunk != nullptr) {
     const long long frames = data.chunk->alen / S().audioBytesPerFrame;
@@ -147,16 +157,27 @@ using namespace sdl_backend;
 int Snd_Load(const char* path, int, int) {
   State& s = S();
   if (!s.audioOpen || path == nullptr) return -1;
-  auto bytes = asset_files::Read(path);
-  if (!bytes || bytes->empty()) return -1;
-  auto data = std::make_shared<SoundData>();
-  if (auto lengthMs = OggLengthMs(*bytes)) {
-    data->lengthMs = *lengthMs;
-    data->encoded = std::move(*bytes);
-  } else {
-    data->encoded = std::move(*bytes);
-    if (!Decode(*data)) return -1;
+  asset_files::ReadError error;
+  auto bytes = asset_files::Read(path, &error);
+  if (!bytes) {
+    ReportUnloadable(path, error);
+    return -1;
   }
+  LoadFailure failure;
+  const auto header = ReadSoundHeader(*bytes, &failure);
+  if (!header) {
+    ReportUnloadable(path, failure);
+    return -1;
+  }
+  auto data = std::make_shared<SoundData>();
+  data->path = path;
+  data->ogg = header->kind == SoundKind::Ogg;
+  // A WAV file's length is taken from its decoded samples, as it always was.
+  data->lengthMs = data->ogg ? header->lengthMs : 0;
+  data->encoded = std::move(*bytes);
+  // Ogg files wait for their first play: the title's nine tracks would hold up its
+  // first frame.
+  if (!data->ogg && !Decode(*data)) return -1;
   return s.handles.Add(Sound{std::move(data)});
 }
 

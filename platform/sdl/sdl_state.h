@@ -91,7 +91,9 @@ struct Image {
 // Ogg files stay compressed until first played: the game loads every music track
 // at the title, and decoded they would take many times the memory and start-up time.
 struct SoundData {
+  std::string path;  // for the report, should it not decode
   std::vector<uint8_t> encoded;  // until decoded
+  bool ogg = false;  // encoded is Ogg Vorbis, else WAV
   Mix_Chunk* chunk = nullptr;
   bool failed = false;
   int lengthMs = 0;

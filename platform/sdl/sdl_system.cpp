@@ -17,6 +17,7 @@
 #include "app/platform.h"
 #include "platform/common/asset_files.h"
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/load_reports.h"
 #include "platform/sdl/mixer_library.h"
 #include "platform/sdl/pads.h"
 #include "platform/sdl/png_files.h"
@@ -571,6 +572,9 @@ int Sys_Init() {
   std::memset(s.keyDown, 0, sizeof s.keyDown);
   std::memset(s.keyLatched, 0, sizeof s.keyLatched);
   s.initialised = true;
+  // Before the first frame: without its archives the game would show and sound little,
+  // with no word why.
+  ReportDamagedArchives();
   return 0;
 }
 

@@ -1,8 +1,10 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/platform.h"
 #include "app/save.h"
+#include "battle/battle_hud.h"
 #include "battle/drop_mgr.h"
 #include "chara/attack_kinds.h"
 #include "chara/attack_skills.h"
@@ -142,6 +144,28 @@ TEST_F(DropMgrTest, RewardsFollowTheFirstCellUpPerkInSlotOrder) {
     ASSERT_EQ(drops.cellPopups.size(), 1u);
     EXPECT_EQ(drops.cellPopups[0].value, c.gain);
     EXPECT_EQ(drops.cellPopups[0].sign, 1);
+  }
+}
+
+TEST_F(DropMgrTest, GainsStopAtTheLargestCountTheCounterShows) {
+  struct Case {
+    int32_t held;
+    int perk;
+    int32_t after;
+  };
+  const Case cases[] = {
+      {kMaxMagcells - 1000, 0, kMaxMagcells},
+      {kMaxMagcells - 1001, 0, kMaxMagcells - 1},
+      {kMaxMagcells, PerkId::CellUp2, kMaxMagcells},
+      // A count no play reaches must not wrap either.
+      {INT32_MAX, PerkId::CellUp2, kMaxMagcells},
+  };
+  for (const Case& c : cases) {
+    Progress.equippedPerks[0] = c.perk;
+    Progress.magcells = c.held;
+    drops.AwardMagcells(1000);
+    EXPECT_EQ(Progress.magcells, c.after) << "from " << c.held;
+    EXPECT_GE(MagcellCounterX(Progress.magcells), 0) << "the counter hides " << Progress.magcells;
   }
 }
 

@@ -21,6 +21,28 @@ ended_within() {
   done
   return 1
 }
+
+# le16 N, le32 N: N as little-endian bytes.
+le_bytes() { local i; for ((i = 0; i < $2; i++)); do printf "$(printf '\\x%02x' $(($1 >> (8 * i) & 255)))"; done; }
+le16() { le_bytes "$1" 2; }
+le32() { le_bytes "$1" 4; }
+
+# zip_claiming NAME DECLARED METHOD DATA-FILE writes a zip of one entry NAME holding
+# DATA-FILE, stored (METHOD 0) or deflated (8), whose headers declare DECLARED bytes once
+# unpacked and no checksum.
+zip_claiming() {
+  local name=$1 declared=$2 method=$3 body=$4 size
+  size=$(stat -c %s "$body")
+  common() {
+    le16 20; le16 0; le16 "$method"; le16 0; le16 33; le32 0; le32 "$size"; le32 "$declared"; le16 ${#name}; le16 0
+  }
+  printf 'PK\x03\x04'; common; printf '%s' "$name"; cat "$body"
+  printf 'PK\x01\x02'; le16 20; common; le16 0; le16 0; le16 0; le32 0; le32 0; printf '%s' "$name"
+  printf 'PK\x05\x06'; le16 0; le16 0; le16 1; le16 1; le32 $((46 + ${#name})); le32 $((30 + ${#name} + size)); le16 0
+}
+
+# deflated_zeros BYTES: that many zero bytes as a raw deflate stream.
+deflated_zeros() { head -c "$1" /dev/zero | gzip -1 | tail -c +11 | head -c -8; }
 #
 # make_data_folder SRC DEST makes a fresh data folder that shares the pack's Images,
 # Sounds and Font but has no Save yet.

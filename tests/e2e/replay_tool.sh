@@ -57,5 +57,16 @@ if [ "$status" != 1 ] || ! grep -q "^  \.$" err.txt || ! grep -qF "$work/bin/dat
 fi
 [ -z "$(ls -A outside)" ] || { echo "tiva-replay wrote into the folder it was started in"; failures=$((failures + 1)); }
 [ -s runsaves/Save/system.dat ] || { echo "no runsaves/Save/system.dat"; failures=$((failures + 1)); }
+# Magcells: up to the most the counters show, where every gain stops, and no more.
+magcells_record() {  # magcells_record COUNT FILE: a sound record holding COUNT magcells
+  cp "$here/../replays/lounge_rest.progress" "$2"
+  le32 "$1" | dd of="$2" bs=1 seek=0 conv=notrunc status=none
+}
+magcells_record 9999999 most.progress
+magcells_record 10000000 over.progress
+magcells_record 2147483647 wrapping.progress
+expect 0 "" -- --data data --progress most.progress good.txt
+expect 2 "magcell" -- --data data --progress over.progress good.txt
+expect 2 "magcell" -- --data data --progress wrapping.progress good.txt
 ((failures == 0)) && echo "all answers as expected"
 exit $((failures == 0 ? 0 : 1))

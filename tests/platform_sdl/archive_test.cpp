@@ -10,37 +10,11 @@
 #include "app/platform.h"
 #include "platform/common/asset_files.h"
 #include "tests/platform_sdl/sdl_fixture.h"
+#include "tests/platform_sdl/zip_bytes.h"
 
 namespace {
 
-uint32_t Crc32(const std::string& data) {
-  uint32_t crc = 0xFFFFFFFFu;
-  for (unsigned char c : data) {
-    crc ^= c;
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
-std::string Le(uint32_t v, int bytes) {
-  std::string s;
-  for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-  return s;
-}
-
-// A zip file with stored (uncompressed) entries: enough to make test archives.
-std::string MakeZip(const std::vector<std::pair<std::string, std::string>>& files) {
-  std::string body, directory;
-  for (const auto& [name, data] : files) {
-    const uint32_t offset = static_cast<uint32_t>(body.size());
-    const std::string common = Le(20, 2) + Le(0, 2) + Le(0, 2) + Le(0, 2) + Le(0x21, 2) + Le(Crc32(data), 4) +
-                               Le(data.size(), 4) + Le(data.size(), 4) + Le(name.size(), 2) + Le(0, 2);
-    body += "PK\x03\x04" + common + name + data;
-    directory += "PK\x01\x02" + Le(20, 2) + common + Le(0, 2) + Le(0, 2) + Le(0, 2) + Le(0, 4) + Le(offset, 4) + name;
-  }
-  return body + directory + "PK\x05\x06" + Le(0, 2) + Le(0, 2) + Le(files.size(), 2) + Le(files.size(), 2) +
-         Le(directory.size(), 4) + Le(body.size(), 4) + Le(0, 2);
-}
+using zip_bytes::MakeZip;
 
 std::string ReadText(const std::string& path) {
   auto bytes = asset_files::Read(path);

@@ -5,6 +5,7 @@
 
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -82,11 +83,10 @@ void SdlTest::WriteWav(const std::string& path, int lengthMs) {
   WriteBytes(path, wav);
 }
 
-void SdlTest::WriteOgg(const std::string& path, int lengthMs) {
-  constexpr int kRate = 22050;
+void SdlTest::WriteOgg(const std::string& path, int lengthMs, int rate) {
   vorbis_info info;
   vorbis_info_init(&info);
-  ASSERT_EQ(vorbis_encode_init_vbr(&info, 1, kRate, 0.3f), 0);
+  ASSERT_EQ(vorbis_encode_init_vbr(&info, 1, rate, 0.3f), 0);
   vorbis_comment comment;
   vorbis_comment_init(&comment);
   vorbis_dsp_state dsp;
@@ -107,20 +107,28 @@ void SdlTest::WriteOgg(const std::string& path, int lengthMs) {
     out.append(reinterpret_cast<const char*>(p.body), p.body_len);
   };
   while (ogg_stream_flush(&stream, &page) != 0) take(page);
-  const int samples = kRate * lengthMs / 1000;
-  float** buffer = vorbis_analysis_buffer(&dsp, samples);
-  for (int i = 0; i < samples; ++i) buffer[0][i] = 0.2f * std::sin(i * 0.05f);
-  vorbis_analysis_wrote(&dsp, samples);
-  vorbis_analysis_wrote(&dsp, 0);
+  const auto samples = static_cast<int>(int64_t{rate} * lengthMs / 1000);
   ogg_packet packet;
-  while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-    vorbis_analysis(&block, nullptr);
-    vorbis_bitrate_addblock(&block);
-    while (vorbis_bitrate_flushpacket(&dsp, &packet) == 1) {
-      ogg_stream_packetin(&stream, &packet);
-      while (ogg_stream_pageout(&stream, &page) != 0) take(page);
+  auto encode = [&] {
+    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+      vorbis_analysis(&block, nullptr);
+      vorbis_bitrate_addblock(&block);
+      while (vorbis_bitrate_flushpacket(&dsp, &packet) == 1) {
+        ogg_stream_packetin(&stream, &packet);
+        while (ogg_stream_pageout(&stream, &page) != 0) take(page);
+      }
     }
+  };
+  // A second at a time, so that long sounds need no buffer of their whole length.
+  for (int from = 0; from < samples; from += rate) {
+    const int count = std::min(rate, samples - from);
+    float** buffer = vorbis_analysis_buffer(&dsp, count);
+    for (int i = 0; i < count; ++i) buffer[0][i] = 0.2f * std::sin(static_cast<float>(from + i) * 0.05f);
+    vorbis_analysis_wrote(&dsp, count);
+    encode();
   }
+  vorbis_analysis_wrote(&dsp, 0);
+  encode();
   while (ogg_stream_flush(&stream, &page) != 0) take(page);
   ogg_stream_clear(&stream);
   vorbis_block_clear(&block);

@@ -38,8 +38,8 @@ class SdlTest : public ::testing::Test {
   static void WriteSolidPng(const std::string& path, int w, int h, uint32_t argb);
   // A mono 16-bit WAV of the given length filled with a quiet tone.
   static void WriteWav(const std::string& path, int lengthMs);
-  // The same tone as Ogg Vorbis, as the game's sounds come.
-  static void WriteOgg(const std::string& path, int lengthMs);
+  // The same tone as Ogg Vorbis, as the game's sounds come (mono, 22050 Hz unless told).
+  static void WriteOgg(const std::string& path, int lengthMs, int rate = 22050);
   static void WriteBytes(const std::string& path, const std::string& bytes);
 
   // The back buffer as drawn so far in this frame.
