@@ -116,8 +116,6 @@ void QueueClear() {
   S().ownDraws.push_back(std::move(clear));
 }
 
-void FlushOwnDraws() { FlushOwnDrawsInto(nullptr); }
-
 // Lands the draws that fall into rows top..bottom of the screen.
 static void LandBand(const std::vector<OwnDraw>& draws, const BandRows& to, int width, int top, int bottom) {
   for (const OwnDraw& d : draws) {
@@ -133,22 +131,29 @@ static void LandBand(const std::vector<OwnDraw>& draws, const BandRows& to, int 
   }
 }
 
-bool FlushOwnDrawsInto(SDL_Surface* copyTo) {
+// Lands the queued draws; for a present, `window` is the window's pixels the frame is
+// for, which it is copied into as it lands when `copy` is set.
+static Landed Flush(SDL_Surface* window, bool copy) {
   State& s = S();
   s.windowHoldsScreen = nullptr;  // whoever flushes is about to change or read the screen
+  if (s.helpersReadScreen) {
+    s.bandWorkers->Settle();
+    s.helpersReadScreen = false;
+  }
   // A title or a menu at rest draws the same frame again and again: the screen and
   // the window hold it already. Any flush but the present's may be followed by SDL
   // drawing into the screen, so after one nothing is taken as shown.
-  if (RepeatsShownFrame(s, copyTo)) {
+  if (RepeatsShownFrame(s, window)) {
     Release(s.ownDraws);
     ++s.framesRepeated;
-    return true;
+    return Landed::kRepeated;
   }
   ForgetShownFrame();
-  if (s.ownDraws.empty()) return false;
-  if (copyTo == nullptr) ++s.earlyFlushes;
+  if (s.ownDraws.empty()) return Landed::kNothing;
+  if (window == nullptr) ++s.earlyFlushes;
   // Drawn from a clear, the frame depends on nothing the screen held before.
-  if (copyTo != nullptr && s.ownDraws.front().pixels == nullptr) RememberShownFrame(s, copyTo);
+  if (window != nullptr && s.ownDraws.front().pixels == nullptr) RememberShownFrame(s, window);
+  SDL_Surface* copyTo = copy ? window : nullptr;
   // What SDL still has queued was asked for first.
   SDL_RenderFlush(s.renderer);
   SDL_Surface* screen = s.screen;
@@ -190,15 +195,21 @@ bool FlushOwnDrawsInto(SDL_Surface* copyTo) {
       LandBand(*draws, to, width, band * kBandRows, std::min(band * kBandRows + kBandRows, height));
     };
     s.bandWorkers->Run(std::move(job));
-    return true;
+    return Landed::kDrawn;
   }
   job.land = [&s, width, height](int band, const BandRows& to) {
     LandBand(s.ownDraws, to, width, band * kBandRows, std::min(band * kBandRows + kBandRows, height));
   };
   BandWorkers::RunHere(job);
   Release(s.ownDraws);
-  return true;
+  return Landed::kDrawn;
 }
+
+void FlushOwnDraws() { Flush(nullptr, false); }
+
+bool FlushOwnDrawsInto(SDL_Surface* copyTo) { return Flush(copyTo, copyTo != nullptr) != Landed::kNothing; }
+
+Landed FlushOwnDrawsFor(SDL_Surface* window) { return Flush(window, false); }
 
 void SetWorthSharing(long pixels) { worthSharing = pixels >= 0 ? pixels : kWorthSharing; }
 

@@ -48,6 +48,16 @@ void FlushOwnDraws();
 // A frame that repeats the last one copied into copyTo exactly lands nowhere: both
 // hold it already. False, with nothing landed, when there was nothing waiting.
 bool FlushOwnDrawsInto(SDL_Surface* copyTo);
+// What a flush for a window's pixels did.
+enum class Landed {
+  kNothing,   // nothing was waiting
+  kRepeated,  // the frame repeats the last one shown there exactly: nothing landed
+  kDrawn,
+};
+// The same for a window the screen is not copied into as it is (a scaled one): the
+// draws land in the screen only, and a frame that repeats the last one shown in
+// window exactly lands nowhere.
+Landed FlushOwnDrawsFor(SDL_Surface* window);
 // Sets that number for a benchmark or a test; -1 goes back to the usual one.
 void SetWorthSharing(long pixels);
 // Forgets queued draws without landing them, when the screen goes away.

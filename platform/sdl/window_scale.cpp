@@ -1,0 +1,124 @@
+#include "platform/sdl/window_scale.h"
+
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace sdl_backend {
+
+namespace {
+
+// Weights in 128ths, as SDL's own filter keeps them; the two passes' products are
+// summed whole and cut once, by 14 bits, as its SSE2 path does.
+constexpr int kWeightBits = 7;
+constexpr int kWeightOne = 1 << kWeightBits;
+
+}  // namespace
+
+// The same positions SDL_SoftStretchLinear samples: pixel centres mapped in 16.16 fixed
+// point, rounded as it rounds them, and held at the first or last pixel past the edges.
+std::vector<WindowScale::Tap> WindowScale::Taps(int source, int shown) {
+  const int32_t step = static_cast<int32_t>((static_cast<uint32_t>(source) << 16) / static_cast<uint32_t>(shown));
+  const int64_t start = ((static_cast<int64_t>(step) * 0x8000 + 0x8000) >> 16) - 0x8000;
+  std::vector<Tap> taps(static_cast<size_t>(shown));
+  for (int i = 0; i < shown; ++i) {
+    const int64_t at = start + static_cast<int64_t>(i) * step;
+    const int64_t pixel = at >> 16;
+    if (at < 0) {
+      taps[i] = Tap{0, 0};
+    } else if (pixel > source - 2) {
+      taps[i] = Tap{source - 2, kWeightOne};
+    } else {
+      taps[i] = Tap{static_cast<int>(pixel), static_cast<int>((at >> (16 - kWeightBits)) & (kWeightOne - 1))};
+    }
+  }
+  return taps;
+}
+
+WindowScale::WindowScale(int screenW, int screenH, int windowW, int windowH, int toX, int toY, int toW, int toH)
+    : screenW_(screenW), windowW_(windowW), windowH_(windowH), toX_(toX), toY_(toY), toW_(toW), toH_(toH) {
+  if (toW % screenW == 0 && toH % screenH == 0 && toW / screenW == toH / screenH) {
+    factor_ = toW / screenW;
+    return;
+  }
+  columns_ = Taps(screenW, toW);
+  rows_ = Taps(screenH, toH);
+  columnWeights_.reserve(columns_.size());
+  for (const Tap& t : columns_) {
+    columnWeights_.push_back(static_cast<uint32_t>(kWeightOne - t.next) | static_cast<uint32_t>(t.next) << 16);
+  }
+}
+
+// Picture row y: first the two screen rows it lies between are mixed into `mixed`
+// (16 bits a byte, nothing cut yet), then each window pixel mixes two neighbours of that.
+void WindowScale::FilteredRow(const uint8_t* screen, ptrdiff_t screenPitch, int y, uint32_t* out,
+                              int16_t* mixed) const {
+  const Tap row = rows_[y];
+  const uint8_t* upper = screen + static_cast<ptrdiff_t>(row.from) * screenPitch;
+  const uint8_t* lower = upper + screenPitch;
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i upperWeight = _mm_set1_epi16(static_cast<int16_t>(kWeightOne - row.next));
+  const __m128i lowerWeight = _mm_set1_epi16(static_cast<int16_t>(row.next));
+  const int bytes = screenW_ * 4;
+  int i = 0;
+  for (; i + 16 <= bytes; i += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i));
+    const __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), upperWeight),
+                                      _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), lowerWeight));
+    const __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), upperWeight),
+                                       _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), lowerWeight));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed + i), low);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed + i + 8), high);
+  }
+  for (; i < bytes; ++i) mixed[i] = static_cast<int16_t>(upper[i] * (kWeightOne - row.next) + lower[i] * row.next);
+
+  // Two neighbours' bytes side by side, each pair times its two weights and summed.
+  const auto one = [&](int x) {
+    const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + columns_[x].from * 4));
+    const __m128i sideBySide = _mm_unpacklo_epi16(pair, _mm_srli_si128(pair, 8));
+    const __m128i weights = _mm_set1_epi32(static_cast<int>(columnWeights_[x]));
+    return _mm_srli_epi32(_mm_madd_epi16(sideBySide, weights), 2 * kWeightBits);
+  };
+  int x = 0;
+  for (; x + 2 <= toW_; x += 2) {
+    const __m128i words = _mm_packs_epi32(one(x), one(x + 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(words, words));
+  }
+  if (x < toW_) {
+    const __m128i words = _mm_packs_epi32(one(x), one(x));
+    out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+  }
+}
+
+void WindowScale::Rows(const uint8_t* screen, ptrdiff_t screenPitch, const BandRows& rows, int top,
+                       int bottom) const {
+  std::vector<int16_t> mixed;
+  if (factor_ == 0) mixed.resize(static_cast<size_t>(screenW_) * 4 + 8);
+  const size_t rowBytes = static_cast<size_t>(windowW_) * 4;
+  for (int y = top; y < bottom; ++y) {
+    uint32_t* out = rows.Row(y);
+    const int pictureY = y - toY_;
+    if (pictureY < 0 || pictureY >= toH_) {
+      std::memset(out, 0, rowBytes);
+      continue;
+    }
+    // A whole-number scale repeats each row: the one above in this band is the same.
+    if (factor_ > 0 && y > top && pictureY % factor_ != 0) {
+      std::memcpy(out, rows.Row(y - 1), rowBytes);
+      continue;
+    }
+    std::fill(out, out + toX_, 0u);
+    std::fill(out + toX_ + toW_, out + windowW_, 0u);
+    if (factor_ == 0) {
+      FilteredRow(screen, screenPitch, pictureY, out + toX_, mixed.data());
+      continue;
+    }
+    const auto* from = reinterpret_cast<const uint32_t*>(screen + static_cast<ptrdiff_t>(pictureY / factor_) * screenPitch);
+    uint32_t* to = out + toX_;
+    for (int x = 0; x < screenW_; ++x, to += factor_) std::fill_n(to, factor_, from[x]);
+  }
+}
+
+}  // namespace sdl_backend
