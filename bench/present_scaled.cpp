@@ -2,6 +2,10 @@
 // renderer: as it is, scaled by a whole number (pixels repeated), and scaled by 1.5 or
 // to a 1366 x 768 laptop screen (filtered). Off screen through SDL's dummy driver, whose
 // window surface is plain memory like an X11 window's.
+//
+// The third argument: 1 = every frame differs from the last (the title's marker moves),
+// so that each is drawn, scaled and shown; 0 = the same frame again and again, as a
+// title at rest. Times are the whole process's processor time, helpers included.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -19,19 +23,27 @@ void BM_PresentScaled(benchmark::State& state) {
     return;
   }
   sdl_backend::SetWindowSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const bool changing = state.range(2) != 0;
   const int image = Gfx_LoadImage("Images/Title/title.png");
+  const int mark = Gfx_LoadImage("Images/Title/titleMarker.png");
+  int frame = 0;
   for (auto _ : state) {
     Sys_ClearScreen();
     Gfx_Draw(0, 0, image, 0);
+    if (changing) Gfx_Draw(0, frame++ % 2 * 8, mark, 1);
     Sys_Present();
   }
   Gfx_FreeImage(image);
+  Gfx_FreeImage(mark);
 }
 BENCHMARK(BM_PresentScaled)
-    ->Args({1280, 720})
-    ->Args({2560, 1440})
-    ->Args({1920, 1080})
-    ->Args({1366, 768})
+    ->ArgsProduct({{1280}, {720}, {0, 1}})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Args({2560, 1440, 1})
+    ->Args({3840, 2160, 1})
+    ->Args({1366, 768, 1})
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -46,12 +46,14 @@ WindowScale::WindowScale(int screenW, int screenH, int windowW, int windowH, int
   rows_ = Taps(screenH, toH);
   columnWeights_.reserve(columns_.size());
   for (const Tap& t : columns_) {
-    columnWeights_.push_back(static_cast<uint32_t>(kWeightOne - t.next) | static_cast<uint32_t>(t.next) << 16);
+    const uint32_t both = static_cast<uint32_t>(kWeightOne - t.next) | static_cast<uint32_t>(t.next) << 16;
+    columnWeights_.insert(columnWeights_.end(), 4, both);
   }
 }
 
-// Picture row y: first the two screen rows it lies between are mixed into `mixed`
-// (16 bits a byte, nothing cut yet), then each window pixel mixes two neighbours of that.
+// Picture row y: first the two screen rows it lies between are mixed (16 bits a byte,
+// nothing cut yet), each pixel's mix then laid beside its right neighbour's, byte by
+// byte, so that one multiply-add gives a window pixel from the two it lies between.
 void WindowScale::FilteredRow(const uint8_t* screen, ptrdiff_t screenPitch, int y, uint32_t* out,
                               int16_t* mixed) const {
   const Tap row = rows_[y];
@@ -74,19 +76,30 @@ void WindowScale::FilteredRow(const uint8_t* screen, ptrdiff_t screenPitch, int 
   }
   for (; i < bytes; ++i) mixed[i] = static_cast<int16_t>(upper[i] * (kWeightOne - row.next) + lower[i] * row.next);
 
-  // Two neighbours' bytes side by side, each pair times its two weights and summed.
-  const auto one = [&](int x) {
-    const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + columns_[x].from * 4));
-    const __m128i sideBySide = _mm_unpacklo_epi16(pair, _mm_srli_si128(pair, 8));
-    const __m128i weights = _mm_set1_epi32(static_cast<int>(columnWeights_[x]));
-    return _mm_srli_epi32(_mm_madd_epi16(sideBySide, weights), 2 * kWeightBits);
+  // Pixel p's bytes interleaved with pixel p + 1's, for every p a window pixel starts from.
+  int16_t* pairs = mixed + bytes + 8;
+  for (int p = 0; p + 1 < screenW_; p += 2) {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + p * 4));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + p * 4 + 4));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pairs + p * 8), _mm_unpacklo_epi16(here, next));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pairs + p * 8 + 8), _mm_unpackhi_epi16(here, next));
+  }
+
+  // Read through locals: the stores to out could otherwise be taken to change the tables.
+  const Tap* columns = columns_.data();
+  const uint32_t* weights = columnWeights_.data();
+  const auto one = [pairs, columns, weights](int x) {
+    const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pairs + columns[x].from * 8));
+    const __m128i weight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + x * 4));
+    return _mm_srli_epi32(_mm_madd_epi16(pair, weight), 2 * kWeightBits);
   };
   int x = 0;
-  for (; x + 2 <= toW_; x += 2) {
+  for (; x + 4 <= toW_; x += 4) {
     const __m128i words = _mm_packs_epi32(one(x), one(x + 1));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(words, words));
+    const __m128i more = _mm_packs_epi32(one(x + 2), one(x + 3));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(words, more));
   }
-  if (x < toW_) {
+  for (; x < toW_; ++x) {
     const __m128i words = _mm_packs_epi32(one(x), one(x));
     out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
   }
@@ -94,8 +107,9 @@ void WindowScale::FilteredRow(const uint8_t* screen, ptrdiff_t screenPitch, int 
 
 void WindowScale::Rows(const uint8_t* screen, ptrdiff_t screenPitch, const BandRows& rows, int top,
                        int bottom) const {
+  // The mixed row (8 bytes a pixel), then the pairs (16 bytes a pixel).
   std::vector<int16_t> mixed;
-  if (factor_ == 0) mixed.resize(static_cast<size_t>(screenW_) * 4 + 8);
+  if (factor_ == 0) mixed.resize(static_cast<size_t>(screenW_) * 12 + 16);
   const size_t rowBytes = static_cast<size_t>(windowW_) * 4;
   for (int y = top; y < bottom; ++y) {
     uint32_t* out = rows.Row(y);
@@ -117,7 +131,17 @@ void WindowScale::Rows(const uint8_t* screen, ptrdiff_t screenPitch, const BandR
     }
     const auto* from = reinterpret_cast<const uint32_t*>(screen + static_cast<ptrdiff_t>(pictureY / factor_) * screenPitch);
     uint32_t* to = out + toX_;
-    for (int x = 0; x < screenW_; ++x, to += factor_) std::fill_n(to, factor_, from[x]);
+    int x = 0;
+    if (factor_ == 2) {
+      for (; x + 4 <= screenW_; x += 4, to += 8) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi32(four, four));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4), _mm_unpackhi_epi32(four, four));
+      }
+    }
+    for (; x < screenW_; ++x) {
+      for (int k = 0; k < factor_; ++k) *to++ = from[x];
+    }
   }
 }
 

@@ -39,7 +39,7 @@ class WindowScale {
   int toX_, toY_, toW_, toH_;
   int factor_ = 0;  // the whole-number scale, else 0
   std::vector<Tap> columns_, rows_;
-  std::vector<uint32_t> columnWeights_;  // each column's two weights, as two 16-bit halves
+  std::vector<uint32_t> columnWeights_;  // each column's two 16-bit weights side by side, four times
 };
 
 }  // namespace sdl_backend
