@@ -94,6 +94,28 @@ bool RepeatsShownFrame(const State& s, SDL_Surface* copyTo) {
          std::equal(s.ownDraws.begin(), s.ownDraws.end(), s.shownDraws.begin(), s.shownDraws.end(), SameDraw);
 }
 
+// Where the frame about to land can differ from the one shown in window, which the
+// screen still holds: a pixel that only draws alike in both frames cover is alike.
+RowSpan ChangedRows(const State& s, SDL_Surface* window) {
+  const int height = s.screen->h;
+  const std::vector<OwnDraw>& now = s.ownDraws;
+  const std::vector<OwnDraw>& shown = s.shownDraws;
+  if (window == nullptr || window != s.shownIn || now.size() != shown.size() || now.empty() ||
+      now.front().pixels != nullptr) {
+    return RowSpan{0, height};
+  }
+  RowSpan changed{height, 0};
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (SameDraw(now[i], shown[i])) continue;
+    for (const OwnDraw* d : {&now[i], &shown[i]}) {
+      changed.top = std::min(changed.top, std::max(d->dy, 0));
+      changed.bottom = std::max(changed.bottom, std::min(d->dy + d->part.h, height));
+    }
+  }
+  if (changed.bottom <= changed.top) return RowSpan{0, 0};
+  return changed;
+}
+
 void RememberShownFrame(State& s, SDL_Surface* copyTo) {
   s.shownDraws = s.ownDraws;
   for (OwnDraw& d : s.shownDraws) {
@@ -133,7 +155,7 @@ static void LandBand(const std::vector<OwnDraw>& draws, const BandRows& to, int 
 
 // Lands the queued draws; for a present, `window` is the window's pixels the frame is
 // for, which it is copied into as it lands when `copy` is set.
-static Landed Flush(SDL_Surface* window, bool copy) {
+static Landed Flush(SDL_Surface* window, bool copy, RowSpan* changed = nullptr) {
   State& s = S();
   s.windowHoldsScreen = nullptr;  // whoever flushes is about to change or read the screen
   if (s.helpersReadScreen) {
@@ -148,6 +170,7 @@ static Landed Flush(SDL_Surface* window, bool copy) {
     ++s.framesRepeated;
     return Landed::kRepeated;
   }
+  if (changed != nullptr) *changed = ChangedRows(s, window);
   ForgetShownFrame();
   if (s.ownDraws.empty()) return Landed::kNothing;
   if (window == nullptr) ++s.earlyFlushes;
@@ -209,7 +232,10 @@ void FlushOwnDraws() { Flush(nullptr, false); }
 
 bool FlushOwnDrawsInto(SDL_Surface* copyTo) { return Flush(copyTo, copyTo != nullptr) != Landed::kNothing; }
 
-Landed FlushOwnDrawsFor(SDL_Surface* window) { return Flush(window, false); }
+Landed FlushOwnDrawsFor(SDL_Surface* window, RowSpan* changed) {
+  *changed = RowSpan{0, S().screen->h};
+  return Flush(window, false, changed);
+}
 
 void SetWorthSharing(long pixels) { worthSharing = pixels >= 0 ? pixels : kWorthSharing; }
 

@@ -187,23 +187,32 @@ bool FilterWhenScaledTo(const SDL_Rect& to) {
 constexpr int kScaleBandRows = 32;
 
 // The finished screen scaled into the window's pixels, letterboxed, in bands of the
-// window's rows shared with the draw helpers like the blending.
-void ScaleScreenInto(SDL_Surface* window) {
+// window's rows shared with the draw helpers like the blending. Only what screen rows
+// `changed` make is made again: the rest of the window holds it from the last frame.
+void ScaleScreenInto(SDL_Surface* window, RowSpan changed) {
   State& s = S();
   if (s.windowScale == nullptr || !s.windowScale->For(window->w, window->h)) {
     const SDL_Rect to = LetterboxIn(window->w, window->h);
     s.windowScale = std::make_shared<const WindowScale>(s.screen->w, s.screen->h, window->w, window->h, to.x, to.y,
                                                         to.w, to.h);
+    changed = RowSpan{0, s.screen->h};  // new pixels, whatever they were taken to hold
+  }
+  int first = 0, last = window->h;  // the bars with the rest
+  if (changed.top > 0 || changed.bottom < s.screen->h) {
+    if (changed.bottom <= changed.top) return;
+    s.windowScale->WindowRows(changed.top, changed.bottom, &first, &last);
   }
   BandJob job;
-  job.screen = static_cast<uint8_t*>(window->pixels);
+  job.screen = static_cast<uint8_t*>(window->pixels) + static_cast<ptrdiff_t>(first) * window->pitch;
   job.pitch = window->pitch;
-  job.height = window->h;
+  job.height = last - first;
   job.rowBytes = static_cast<size_t>(window->w) * 4;
   job.bandRows = kScaleBandRows;
   job.land = [scale = s.windowScale, from = static_cast<const uint8_t*>(s.screen->pixels), pitch = s.screen->pitch,
-              height = window->h](int band, const BandRows& rows) {
-    scale->Rows(from, pitch, rows, band * kScaleBandRows, std::min(band * kScaleBandRows + kScaleBandRows, height));
+              first, last](int band, const BandRows& rows) {
+    const int top = first + band * kScaleBandRows;
+    const BandRows inWindow{rows.first, rows.pitch, rows.top + first};
+    scale->Rows(from, pitch, inWindow, top, std::min(top + kScaleBandRows, last));
   };
   if (s.bandWorkers->Helpers() == 0) {
     BandWorkers::RunHere(job);
@@ -229,9 +238,11 @@ SDL_Surface* CopyOwnScreenToWindow() {
   const bool sameSize = window->w == s.screen->w && window->h == s.screen->h;
   const bool plain = window->format->format == s.screen->format->format && !SDL_MUSTLOCK(window);
   if (plain && !sameSize) {
-    if (FlushOwnDrawsFor(window) != Landed::kRepeated) ScaleScreenInto(window);
+    RowSpan changed;
+    if (FlushOwnDrawsFor(window, &changed) != Landed::kRepeated) ScaleScreenInto(window, changed);
   } else if (!plain || !FlushOwnDrawsInto(window)) {
-    // Copied band by band as the last draws land where it can be, as it is otherwise.
+    // Where the window's pixels are not plain memory like the screen's, or nothing was
+    // queued (SDL drew last): the finished screen as it is, through SDL.
     FlushOwnDraws();
     SDL_SetSurfaceBlendMode(s.screen, SDL_BLENDMODE_NONE);
     if (sameSize) {

@@ -105,6 +105,21 @@ void WindowScale::FilteredRow(const uint8_t* screen, ptrdiff_t screenPitch, int 
   }
 }
 
+void WindowScale::WindowRows(int top, int bottom, int* first, int* last) const {
+  if (factor_ > 0) {
+    *first = toY_ + top * factor_;
+    *last = toY_ + bottom * factor_;
+    return;
+  }
+  // A filtered row reads the screen rows `from` and `from + 1`; taps only grow downwards.
+  int y0 = 0;
+  while (y0 < toH_ && rows_[y0].from + 1 < top) ++y0;
+  int y1 = y0;
+  while (y1 < toH_ && rows_[y1].from < bottom) ++y1;
+  *first = toY_ + y0;
+  *last = toY_ + y1;
+}
+
 void WindowScale::Rows(const uint8_t* screen, ptrdiff_t screenPitch, const BandRows& rows, int top,
                        int bottom) const {
   // The mixed row (8 bytes a pixel), then the pairs (16 bytes a pixel).

@@ -22,6 +22,9 @@ class WindowScale {
   // order: every byte is scaled alike).
   void Rows(const uint8_t* screen, ptrdiff_t screenPitch, const BandRows& rows, int top, int bottom) const;
 
+  // The window rows made from screen rows top..bottom (bottom > top), as [*first, *last).
+  void WindowRows(int top, int bottom, int* first, int* last) const;
+
   bool WholeNumber() const { return factor_ > 0; }
   bool For(int windowW, int windowH) const { return windowW == windowW_ && windowH == windowH_; }
 

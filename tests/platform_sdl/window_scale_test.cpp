@@ -151,12 +151,12 @@ class ScaledWindowTest : public SdlTest {
     ASSERT_GE(dot, 0);
   }
 
-  // One frame of the game's loop: the picture, the dot at x, the wait, the present.
-  void Frame(int dotX, bool waitFirst = true) {
+  // One frame of the game's loop: the picture, the dot at (x, y), the wait, the present.
+  void Frame(int dotX, bool waitFirst = true, int dotY = 300) {
     ASSERT_EQ(Sys_ProcessMessages(), 0);
     ASSERT_EQ(Sys_ClearScreen(), 0);
     Gfx_Draw(0, 0, noise, 0);
-    Gfx_Draw(dotX, 300, dot, 1);
+    Gfx_Draw(dotX, dotY, dot, 1);
     if (waitFirst) Sys_SleepUntil(Sys_NowMs());
     ASSERT_EQ(Sys_Present(), 0);
   }
@@ -188,6 +188,8 @@ class ScaledWindowTest : public SdlTest {
   int noise = -1, dot = -1;
 };
 
+// Each frame is a new one; the second and third differ from the one before only where
+// the dot was and is, and only the window rows made from those are made again.
 TEST_F(ScaledWindowTest, EverySizeShowsTheScreenAsBeforeWithOrWithoutHelpers) {
   const SDL_Point kSizes[] = {{1920, 1080}, {1366, 768}, {2560, 1440}, {3840, 2160}, {800, 600}};
   for (const SDL_Point size : kSizes) {
@@ -196,6 +198,9 @@ TEST_F(ScaledWindowTest, EverySizeShowsTheScreenAsBeforeWithOrWithoutHelpers) {
       sdl_backend::SetDrawHelpers(helpers);
       sdl_backend::SetWindowSize(size.x, size.y);
       Frame(100 + helpers);
+      ExpectWindowShowsScreen(size.x, size.y);
+      Frame(100, true, 0);
+      Frame(500, true, 681);  // moved from the top to the bottom edge
       ExpectWindowShowsScreen(size.x, size.y);
     }
   }
