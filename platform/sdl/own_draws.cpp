@@ -94,6 +94,21 @@ bool RepeatsShownFrame(const State& s, SDL_Surface* copyTo) {
          std::equal(s.ownDraws.begin(), s.ownDraws.end(), s.shownDraws.begin(), s.shownDraws.end(), SameDraw);
 }
 
+// The screen rows a draw can change: a picture's clear rows at the top and bottom
+// change nothing (the title's full-screen overlays are mostly clear).
+RowSpan DrawnRows(const OwnDraw& d, int height) {
+  RowSpan rows{std::max(d.dy, 0), std::min(d.dy + d.part.h, height)};
+  if (d.sheet == nullptr) return rows;
+  const std::vector<uint32_t>& start = d.sheet->rowStart;
+  const auto clear = [&](int y) {
+    const int sy = d.part.y + (y - d.dy);
+    return start[sy] == start[sy + 1];
+  };
+  while (rows.top < rows.bottom && clear(rows.top)) ++rows.top;
+  while (rows.bottom > rows.top && clear(rows.bottom - 1)) --rows.bottom;
+  return rows;
+}
+
 // Where the frame about to land can differ from the one shown in window, which the
 // screen still holds: a pixel that only draws alike in both frames cover is alike.
 RowSpan ChangedRows(const State& s, SDL_Surface* window) {
@@ -108,8 +123,10 @@ RowSpan ChangedRows(const State& s, SDL_Surface* window) {
   for (size_t i = 0; i < now.size(); ++i) {
     if (SameDraw(now[i], shown[i])) continue;
     for (const OwnDraw* d : {&now[i], &shown[i]}) {
-      changed.top = std::min(changed.top, std::max(d->dy, 0));
-      changed.bottom = std::max(changed.bottom, std::min(d->dy + d->part.h, height));
+      const RowSpan rows = DrawnRows(*d, height);
+      if (rows.bottom <= rows.top) continue;
+      changed.top = std::min(changed.top, rows.top);
+      changed.bottom = std::max(changed.bottom, rows.bottom);
     }
   }
   if (changed.bottom <= changed.top) return RowSpan{0, 0};

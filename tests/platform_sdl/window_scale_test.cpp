@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -144,7 +145,10 @@ class ScaledWindowTest : public SdlTest {
     std::vector<uint32_t> picture = Noise(1280, 720, 3);
     for (uint32_t& p : picture) p |= 0xFF000000u;
     WritePng("noise.png", 1280, 720, picture);
-    WriteSolidPng("dot.png", 40, 40, 0xFFF0F020u);
+    // Clear above, so that only its lower half changes anything.
+    std::vector<uint32_t> dotPixels(40 * 80, 0u);
+    std::fill(dotPixels.begin() + 40 * 40, dotPixels.end(), 0xFFF0F020u);
+    WritePng("dot.png", 40, 80, dotPixels);
     noise = Gfx_LoadImage("noise.png", 0);
     dot = Gfx_LoadImage("dot.png", 0);
     ASSERT_GE(noise, 0);
@@ -200,7 +204,7 @@ TEST_F(ScaledWindowTest, EverySizeShowsTheScreenAsBeforeWithOrWithoutHelpers) {
       Frame(100 + helpers);
       ExpectWindowShowsScreen(size.x, size.y);
       Frame(100, true, 0);
-      Frame(500, true, 681);  // moved from the top to the bottom edge
+      Frame(500, true, 661);  // moved from the top to the bottom edge
       ExpectWindowShowsScreen(size.x, size.y);
     }
   }
