@@ -3,9 +3,10 @@
 // to a 1366 x 768 laptop screen (filtered). Off screen through SDL's dummy driver, whose
 // window surface is plain memory like an X11 window's.
 //
-// The third argument: 1 = every frame differs from the last (the title's marker moves),
-// so that each is drawn, scaled and shown; 0 = the same frame again and again, as a
-// title at rest. Times are the whole process's processor time, helpers included.
+// The third argument: 0 = the same frame again and again, as a title at rest; 1 = the
+// title's marker moves, so that a band of rows changes; 2 = the whole picture moves by
+// a pixel, so that every row changes and the whole window is scaled again. Times are
+// the whole process's processor time, helpers included.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -23,26 +24,26 @@ void BM_PresentScaled(benchmark::State& state) {
     return;
   }
   sdl_backend::SetWindowSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  const bool changing = state.range(2) != 0;
+  const int64_t change = state.range(2);
   const int image = Gfx_LoadImage("Images/Title/title.png");
   const int mark = Gfx_LoadImage("Images/Title/titleMarker.png");
   int frame = 0;
   for (auto _ : state) {
     Sys_ClearScreen();
-    Gfx_Draw(0, 0, image, 0);
-    if (changing) Gfx_Draw(0, frame++ % 2 * 8, mark, 1);
+    const int shift = frame++ % 2;
+    Gfx_Draw(change == 2 ? shift : 0, 0, image, 0);
+    if (change == 1) Gfx_Draw(0, shift * 8, mark, 1);
     Sys_Present();
   }
   Gfx_FreeImage(image);
   Gfx_FreeImage(mark);
 }
 BENCHMARK(BM_PresentScaled)
-    ->ArgsProduct({{1280}, {720}, {0, 1}})
-    ->Args({1920, 1080, 0})
-    ->Args({1920, 1080, 1})
-    ->Args({2560, 1440, 1})
-    ->Args({3840, 2160, 1})
-    ->Args({1366, 768, 1})
+    ->ArgsProduct({{1280}, {720}, {0, 1, 2}})
+    ->ArgsProduct({{1920}, {1080}, {0, 1, 2}})
+    ->Args({2560, 1440, 2})
+    ->Args({3840, 2160, 2})
+    ->Args({1366, 768, 2})
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
