@@ -110,7 +110,7 @@ RowSpan DrawnRows(const OwnDraw& d, int height) {
 }
 
 // Where the frame about to land can differ from the one shown in window, which the
-// screen still holds: a pixel that only draws alike in both frames cover is alike.
+// screen still holds: a pixel covered only by draws alike in both frames is alike.
 RowSpan ChangedRows(const State& s, SDL_Surface* window) {
   const int height = s.screen->h;
   const std::vector<OwnDraw>& now = s.ownDraws;
