@@ -111,7 +111,15 @@ void BM_WaveFrame(benchmark::State& state) {
   state.counters["enemies"] = static_cast<double>(scene->Enemies().size());
   scene->finalise();
 }
-BENCHMARK(BM_WaveFrame)->Args({19, 3})->Args({20, 4})->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+// The CPU column is the whole process's processor time: helpers, and Mesa's threads when
+// SDL draws through OpenGL on the processor (SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=opengl).
+BENCHMARK(BM_WaveFrame)
+    ->Args({19, 3})
+    ->Args({20, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // The update alone, nothing drawn: no frame may allocate, whether or not attack objects,
 // drops or numbers appear in it.

@@ -33,14 +33,21 @@ inline bool EnterDataFolder() {
 
 // The real backend off screen on the data folder, seed 1, started on the first call only
 // (every benchmark of a program asks for it). TIVA_DRAW_HELPERS sets the renderer's helper
-// threads (0: the game's thread alone), else the machine decides.
+// threads (0: the game's thread alone), else the machine decides. TIVA_BENCH_WINDOW=WxH
+// makes the window that size, as a larger full screen would, so that every frame is
+// also scaled into it.
 inline bool StartOffscreenPlatform() {
   static bool started = false;
   if (started) return true;
   const char* helpers = std::getenv("TIVA_DRAW_HELPERS");
   started = EnterDataFolder() && sdl_backend::StartOffscreen(1, helpers != nullptr ? std::atoi(helpers) : -1);
-  if (started) std::fprintf(stderr, "renderer: %s\n", sdl_backend::RendererName().c_str());
-  return started;
+  if (!started) return false;
+  int w = 0, h = 0;
+  const char* window = std::getenv("TIVA_BENCH_WINDOW");
+  if (window != nullptr && std::sscanf(window, "%dx%d", &w, &h) == 2) sdl_backend::SetWindowSize(w, h);
+  std::fprintf(stderr, "renderer: %s, window %s\n", sdl_backend::RendererName().c_str(),
+               window != nullptr ? window : "1280x720");
+  return true;
 }
 
 // Resident memory of this process in MB.

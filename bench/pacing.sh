@@ -8,6 +8,11 @@
 # processor time), battle (the same in battle 1), busy (the same in battle 19, one of
 # the fullest), alone (the title without helper threads), first (the first frame, 10
 # starts), trace (one start under strace, summarised by phase). Default: first pacing battle.
+#
+# PACING_SCREEN=1920x1080 (or any size) runs on a screen of that size with openbox, so that
+# the game's full screen covers it scaled; the default is the game's own 1280x720, without
+# a window manager. PACING_RENDERER=opengl draws through SDL's OpenGL renderer (Mesa on
+# the processor where there is no graphics card) instead of the software one.
 set -euo pipefail
 build=$(realpath "${1:?usage: bench/pacing.sh BUILD_DIR [first|pacing|battle|busy|alone|trace]...}")
 shift
@@ -20,16 +25,25 @@ tool="$build/bench/bench_frame_pacing"
 
 work=$(mktemp -d)
 xvfb_pid=""
+wm_pid=""
 cleanup() {
+  if [ -n "$wm_pid" ] && kill -0 "$wm_pid" 2>/dev/null; then kill "$wm_pid"; fi
   if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid"; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
-start_xvfb 1280x720x24 "$work"
+screen=${PACING_SCREEN:-1280x720}
+start_xvfb "${screen}x24" "$work"
+if [ "$screen" != 1280x720 ]; then
+  openbox >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  sleep 1
+fi
 export SDL_VIDEODRIVER=x11 TIVA_ASSET_DIR="$build/data"
+[ -z "${PACING_RENDERER:-}" ] || export SDL_RENDER_DRIVER=$PACING_RENDERER
 
 for w in "${what[@]}"; do
-  echo "== $w  ($(date -u +%H:%M:%S) load $(cut -d' ' -f1-3 /proc/loadavg))"
+  echo "== $w on $screen${SDL_RENDER_DRIVER:+ through $SDL_RENDER_DRIVER}  ($(date -u +%H:%M:%S) load $(cut -d' ' -f1-3 /proc/loadavg))"
   case $w in
     pacing) "$tool" --seconds ${PACING_SECONDS:-22} ;;
     battle) "$tool" --seconds ${PACING_SECONDS:-22} --battle 1 ;;

@@ -61,7 +61,9 @@ void BM_TitleFrame(benchmark::State& state) {
   state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
   state.counters["rss_mb"] = bench_support::ResidentMb();
 }
-BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+// The CPU column is the whole process's processor time: helpers, and Mesa's threads when
+// SDL draws through OpenGL on the processor.
+BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
 

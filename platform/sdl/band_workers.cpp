@@ -233,6 +233,12 @@ void BandWorkers::RunHere(const BandJob& job) {
   }
 }
 
+void BandWorkers::Settle() {
+  for (const std::unique_ptr<Slot>& slot : slots_) {
+    while (slot->users.load(std::memory_order_acquire) > 0) std::this_thread::yield();
+  }
+}
+
 void BandWorkers::Run(BandJob job) {
   const int bands = job.bandRows > 0 ? (job.height + job.bandRows - 1) / job.bandRows : 0;
   if (threads_.empty() || bands <= 1 || restJobs_ > 0) {

@@ -64,6 +64,10 @@ class BandWorkers {
   void Run(BandJob job);
   // The same on the caller alone, band after band, straight into the screen.
   static void RunHere(const BandJob& job);
+  // Returns once no helper is still inside a job Run has returned from. A job whose
+  // land reads something the caller changes afterwards calls this before the change:
+  // a helper that lost its processor mid-band may wake up long after.
+  void Settle();
 
   int Helpers() const { return static_cast<int>(threads_.size()); }
   // Bands the caller took over from a helper that was too slow, since the start.

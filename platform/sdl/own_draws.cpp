@@ -94,6 +94,45 @@ bool RepeatsShownFrame(const State& s, SDL_Surface* copyTo) {
          std::equal(s.ownDraws.begin(), s.ownDraws.end(), s.shownDraws.begin(), s.shownDraws.end(), SameDraw);
 }
 
+// The screen rows a draw can change: a picture's clear rows at the top and bottom
+// change nothing (the title's full-screen overlays are mostly clear).
+RowSpan DrawnRows(const OwnDraw& d, int height) {
+  RowSpan rows{std::max(d.dy, 0), std::min(d.dy + d.part.h, height)};
+  if (d.sheet == nullptr) return rows;
+  const std::vector<uint32_t>& start = d.sheet->rowStart;
+  const auto clear = [&](int y) {
+    const int sy = d.part.y + (y - d.dy);
+    return start[sy] == start[sy + 1];
+  };
+  while (rows.top < rows.bottom && clear(rows.top)) ++rows.top;
+  while (rows.bottom > rows.top && clear(rows.bottom - 1)) --rows.bottom;
+  return rows;
+}
+
+// Where the frame about to land can differ from the one shown in window, which the
+// screen still holds: a pixel covered only by draws alike in both frames is alike.
+RowSpan ChangedRows(const State& s, SDL_Surface* window) {
+  const int height = s.screen->h;
+  const std::vector<OwnDraw>& now = s.ownDraws;
+  const std::vector<OwnDraw>& shown = s.shownDraws;
+  if (window == nullptr || window != s.shownIn || now.size() != shown.size() || now.empty() ||
+      now.front().pixels != nullptr) {
+    return RowSpan{0, height};
+  }
+  RowSpan changed{height, 0};
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (SameDraw(now[i], shown[i])) continue;
+    for (const OwnDraw* d : {&now[i], &shown[i]}) {
+      const RowSpan rows = DrawnRows(*d, height);
+      if (rows.bottom <= rows.top) continue;
+      changed.top = std::min(changed.top, rows.top);
+      changed.bottom = std::max(changed.bottom, rows.bottom);
+    }
+  }
+  if (changed.bottom <= changed.top) return RowSpan{0, 0};
+  return changed;
+}
+
 void RememberShownFrame(State& s, SDL_Surface* copyTo) {
   s.shownDraws = s.ownDraws;
   for (OwnDraw& d : s.shownDraws) {
@@ -116,8 +155,6 @@ void QueueClear() {
   S().ownDraws.push_back(std::move(clear));
 }
 
-void FlushOwnDraws() { FlushOwnDrawsInto(nullptr); }
-
 // Lands the draws that fall into rows top..bottom of the screen.
 static void LandBand(const std::vector<OwnDraw>& draws, const BandRows& to, int width, int top, int bottom) {
   for (const OwnDraw& d : draws) {
@@ -133,22 +170,30 @@ static void LandBand(const std::vector<OwnDraw>& draws, const BandRows& to, int 
   }
 }
 
-bool FlushOwnDrawsInto(SDL_Surface* copyTo) {
+// Lands the queued draws; for a present, `window` is the window's pixels the frame is
+// for, which it is copied into as it lands when `copy` is set.
+static Landed Flush(SDL_Surface* window, bool copy, RowSpan* changed = nullptr) {
   State& s = S();
   s.windowHoldsScreen = nullptr;  // whoever flushes is about to change or read the screen
+  if (s.helpersReadScreen) {
+    s.bandWorkers->Settle();
+    s.helpersReadScreen = false;
+  }
   // A title or a menu at rest draws the same frame again and again: the screen and
   // the window hold it already. Any flush but the present's may be followed by SDL
   // drawing into the screen, so after one nothing is taken as shown.
-  if (RepeatsShownFrame(s, copyTo)) {
+  if (RepeatsShownFrame(s, window)) {
     Release(s.ownDraws);
     ++s.framesRepeated;
-    return true;
+    return Landed::kRepeated;
   }
+  if (changed != nullptr) *changed = ChangedRows(s, window);
   ForgetShownFrame();
-  if (s.ownDraws.empty()) return false;
-  if (copyTo == nullptr) ++s.earlyFlushes;
+  if (s.ownDraws.empty()) return Landed::kNothing;
+  if (window == nullptr) ++s.earlyFlushes;
   // Drawn from a clear, the frame depends on nothing the screen held before.
-  if (copyTo != nullptr && s.ownDraws.front().pixels == nullptr) RememberShownFrame(s, copyTo);
+  if (window != nullptr && s.ownDraws.front().pixels == nullptr) RememberShownFrame(s, window);
+  SDL_Surface* copyTo = copy ? window : nullptr;
   // What SDL still has queued was asked for first.
   SDL_RenderFlush(s.renderer);
   SDL_Surface* screen = s.screen;
@@ -190,14 +235,23 @@ bool FlushOwnDrawsInto(SDL_Surface* copyTo) {
       LandBand(*draws, to, width, band * kBandRows, std::min(band * kBandRows + kBandRows, height));
     };
     s.bandWorkers->Run(std::move(job));
-    return true;
+    return Landed::kDrawn;
   }
   job.land = [&s, width, height](int band, const BandRows& to) {
     LandBand(s.ownDraws, to, width, band * kBandRows, std::min(band * kBandRows + kBandRows, height));
   };
   BandWorkers::RunHere(job);
   Release(s.ownDraws);
-  return true;
+  return Landed::kDrawn;
+}
+
+void FlushOwnDraws() { Flush(nullptr, false); }
+
+bool FlushOwnDrawsInto(SDL_Surface* copyTo) { return Flush(copyTo, copyTo != nullptr) != Landed::kNothing; }
+
+Landed FlushOwnDrawsFor(SDL_Surface* window, RowSpan* changed) {
+  *changed = RowSpan{0, S().screen->h};
+  return Flush(window, false, changed);
 }
 
 void SetWorthSharing(long pixels) { worthSharing = pixels >= 0 ? pixels : kWorthSharing; }

@@ -48,6 +48,22 @@ void FlushOwnDraws();
 // A frame that repeats the last one copied into copyTo exactly lands nowhere: both
 // hold it already. False, with nothing landed, when there was nothing waiting.
 bool FlushOwnDrawsInto(SDL_Surface* copyTo);
+// What a flush for a window's pixels did.
+enum class Landed {
+  kNothing,   // nothing was waiting
+  kRepeated,  // the frame repeats the last one shown there exactly: nothing landed
+  kDrawn,
+};
+// Rows top..bottom of the screen.
+struct RowSpan {
+  int top = 0, bottom = 0;
+};
+// The same for a window the screen is not copied into as it is (a scaled one): the
+// draws land in the screen only, and a frame that repeats the last one shown in
+// window exactly lands nowhere. changed receives the rows where the screen may now
+// differ from that last frame: all of them unless the two frames' draws pair up one
+// for one, when only the rows of the draws that differ can have changed.
+Landed FlushOwnDrawsFor(SDL_Surface* window, RowSpan* changed);
 // Sets that number for a benchmark or a test; -1 goes back to the usual one.
 void SetWorthSharing(long pixels);
 // Forgets queued draws without landing them, when the screen goes away.

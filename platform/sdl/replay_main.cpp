@@ -1,8 +1,8 @@
 // tiva-replay: runs the game's real loop over the real SDL backend off screen, as
 // fast as it can, with keys from a script, and writes screenshots of chosen frames.
 //
-//   tiva-replay [--data DIR] [--saves DIR] [--seed N] [--battle B | --event E] [--progress FILE]
-//               SCRIPT
+//   tiva-replay [--data DIR] [--saves DIR] [--seed N] [--battle B [--wave W] | --event E]
+//               [--progress FILE] SCRIPT
 //
 // --data names the data folder to run in (Images, Sounds, Font); without it the
 // current folder is tried first, then those the game itself tries (the data beside
@@ -11,7 +11,9 @@
 // end), so a replay never touches a player's own saves. N is the seed of Sys_Random
 // (default: the script's seed line, else 1). B (1 to 20)
 // starts the run in that battle instead of the title, from new-game progress with that
-// mission number, as if the lounge had sent the player there. E (0 to 99) starts it in
+// mission number, as if the lounge had sent the player there; W (2 to 9) then clears
+// every wave before that one as soon as it is on the floor, so that a run can look at a
+// late wave without playing its way there. E (0 to 99) starts it in
 // that story event instead, with new-game progress. FILE is a progress record in
 // the game's own format (the 124 bytes of Save/savedata.dat, as tests/replays/*.progress):
 // the run starts in the lounge with that progress, as if back from a lost mission (at the
@@ -74,6 +76,8 @@
 #include "app/platform.h"
 #include "app/save.h"
 #include "app/settings.h"
+#include "battle/scene_battle.h"
+#include "enemy/enemy.h"
 #include "lounge/upgrade_menu.h"
 #include "platform/sdl/desktop_folders.h"
 #include "platform/sdl/replay_script.h"
@@ -102,7 +106,8 @@ struct RunFolder {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: tiva-replay [--data DIR] [--saves DIR] [--seed N] [--battle B | --event E] [--progress FILE] SCRIPT\n");
+               "usage: tiva-replay [--data DIR] [--saves DIR] [--seed N] [--battle B [--wave W] | --event E] "
+               "[--progress FILE] SCRIPT\n");
   return 2;
 }
 
@@ -132,19 +137,26 @@ bool ReadProgressFile(const std::string& path, SaveRecord& record, std::string& 
   return sound;
 }
 
+// The battle scene on the floor, if that is the scene now running.
+struct RunningBattle {
+  Scene_Battle* scene = nullptr;
+};
+
 // The game's own scenes, except that the very first one is `first`, on the progress
 // already in Progress.
-SceneFactory StartIn(SceneId first) {
+SceneFactory StartIn(SceneId first, RunningBattle* battle) {
   ProgressBackup = Progress;
   RecomputeBaseStats();
   // Back from a lost mission is the one way into the lounge that neither resets nor saves.
   if (first == SceneId::Lounge) LoungeEntry = 2;
-  return [first, started = false](SceneId id, ISceneChanger* changer) mutable {
+  return [first, battle, started = false](SceneId id, ISceneChanger* changer) mutable {
     if (!started) {
       started = true;
       id = first;
     }
-    return CreateScene(id, changer);
+    auto scene = CreateScene(id, changer);
+    battle->scene = dynamic_cast<Scene_Battle*>(scene.get());
+    return scene;
   };
 }
 
@@ -157,6 +169,7 @@ int main(int argc, char** argv) {
   unsigned long seed = 0;  // 0: the script's, else 1
   long battleNo = 0;
   long eventNo = -1;
+  long waveNo = 0;
   std::string progressPath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -172,6 +185,10 @@ int main(int argc, char** argv) {
       char* end = nullptr;
       battleNo = std::strtol(argv[++i], &end, 10);
       if (end == nullptr || *end != '\0' || battleNo < 1 || battleNo > 20) return Usage();
+    } else if (arg == "--wave" && i + 1 < argc) {
+      char* end = nullptr;
+      waveNo = std::strtol(argv[++i], &end, 10);
+      if (end == nullptr || *end != '\0' || waveNo < 2 || waveNo > 9) return Usage();
     } else if (arg == "--event" && i + 1 < argc) {
       char* end = nullptr;
       eventNo = std::strtol(argv[++i], &end, 10);
@@ -184,7 +201,7 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (scriptPath.empty() || (battleNo > 0 && eventNo >= 0)) return Usage();
+  if (scriptPath.empty() || (battleNo > 0 && eventNo >= 0) || (waveNo > 0 && battleNo == 0)) return Usage();
 
   std::ifstream in(scriptPath);
   if (!in) {
@@ -253,9 +270,14 @@ int main(int argc, char** argv) {
   SceneId first = SceneId::Lounge;
   if (battleNo > 0) first = SceneId::Battle;
   if (eventNo >= 0) first = SceneId::Event;
-  if (!loop.Startup(skipTitle ? StartIn(first) : CreateScene)) {
+  RunningBattle battle;
+  if (!loop.Startup(skipTitle ? StartIn(first, &battle) : CreateScene)) {
     std::fprintf(stderr, "tiva-replay: the platform did not start\n");
     return 1;
+  }
+  // A renderer asked for by name may not be there; SDL then quietly draws with another.
+  if (std::getenv("SDL_RENDER_DRIVER") != nullptr) {
+    std::fprintf(stderr, "tiva-replay: drawing with %s\n", sdl_backend::RendererName().c_str());
   }
   int failures = 0;
   size_t next = 0;
@@ -285,6 +307,9 @@ int main(int argc, char** argv) {
       } else if (e.kind == replay::Event::Kind::FocusLost) {
         sdl_backend::ScriptFocusLoss();
       }
+    }
+    if (battle.scene != nullptr && battle.scene->WaveIndex() < waveNo) {
+      for (const auto& enemy : battle.scene->Enemies()) enemy->removeMe = true;
     }
     const MainLoop::Result result = loop.RunIteration();
     if (result == MainLoop::Result::Abort) {

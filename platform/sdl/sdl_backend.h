@@ -78,6 +78,10 @@ void SetWindowSize(int width, int height);
 // (SDL's software path); empty otherwise. For tests of scaling and letterboxing.
 std::vector<uint32_t> ReadWindow(int* width, int* height);
 
+// Pictures the window system has been given since the program started; a frame
+// that repeats the last one shown is not given again.
+long WindowUpdates();
+
 // Introspection for tests.
 std::string RendererName();
 bool AudioIsDummy();

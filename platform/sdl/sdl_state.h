@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "platform/sdl/own_draws.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/window_presenter.h"
+#include "platform/sdl/window_scale.h"
 
 namespace sdl_backend {
 
@@ -205,6 +207,17 @@ struct State {
   // The window's pixels when they already hold the finished screen, copied before the
   // present; null once anything may have drawn since.
   SDL_Surface* windowHoldsScreen = nullptr;
+  // The window system has been given the window's pixels as they are now: a frame that
+  // repeats the last one is not sent again. Cleared when the pixels change and when
+  // the window system may have lost them (the window was uncovered, resized, shown).
+  bool windowShown = false;
+  // Pictures the window system has been given, counted on the presenter's thread.
+  std::atomic<long> windowUpdates{0};
+  // How the screen is scaled into a window of another size; rebuilt when a size changes.
+  std::shared_ptr<const WindowScale> windowScale;
+  // The last job of the helpers read the screen (a scale): a helper that lost its
+  // processor in it may still be reading, so the screen is not written before Settle.
+  bool helpersReadScreen = false;
   // Shows the screen's pictures in the window, with screen only.
   std::unique_ptr<WindowPresenter> presenter;
   bool eventsFetched = false;  // from the window system, since the keys were last read

@@ -42,6 +42,7 @@ void FinishShowingWindow() {
 void UpdateCanvas() {
   State& s = S();
   s.windowHoldsScreen = nullptr;  // the window's pixels may be new ones now
+  s.windowShown = false;
   ForgetShownFrame();
   // The backend's own screen is scaled at present instead.
   if (s.renderer == nullptr || s.screen != nullptr) return;
@@ -184,8 +185,49 @@ bool FilterWhenScaledTo(const SDL_Rect& to) {
   return to.w % S().screenWidth != 0 || to.h % S().screenHeight != 0;
 }
 
+// Rows of the window's pixels a helper scales at a time.
+constexpr int kScaleBandRows = 32;
+
+// The finished screen scaled into the window's pixels, letterboxed, in bands of the
+// window's rows shared with the draw helpers like the blending. Only what screen rows
+// `changed` make is made again: the rest of the window holds it from the last frame.
+void ScaleScreenInto(SDL_Surface* window, RowSpan changed) {
+  State& s = S();
+  if (s.windowScale == nullptr || !s.windowScale->For(window->w, window->h)) {
+    const SDL_Rect to = LetterboxIn(window->w, window->h);
+    s.windowScale = std::make_shared<const WindowScale>(s.screen->w, s.screen->h, window->w, window->h, to.x, to.y,
+                                                        to.w, to.h);
+    changed = RowSpan{0, s.screen->h};  // new pixels, whatever they were taken to hold
+  }
+  int first = 0, last = window->h;  // the bars with the rest
+  if (changed.top > 0 || changed.bottom < s.screen->h) {
+    if (changed.bottom <= changed.top) return;
+    s.windowScale->WindowRows(changed.top, changed.bottom, &first, &last);
+  }
+  BandJob job;
+  job.screen = static_cast<uint8_t*>(window->pixels) + static_cast<ptrdiff_t>(first) * window->pitch;
+  job.pitch = window->pitch;
+  job.height = last - first;
+  job.rowBytes = static_cast<size_t>(window->w) * 4;
+  job.bandRows = kScaleBandRows;
+  job.land = [scale = s.windowScale, from = static_cast<const uint8_t*>(s.screen->pixels), pitch = s.screen->pitch,
+              first, last](int band, const BandRows& rows) {
+    const int top = first + band * kScaleBandRows;
+    const BandRows inWindow{rows.first, rows.pitch, rows.top + first};
+    scale->Rows(from, pitch, inWindow, top, std::min(top + kScaleBandRows, last));
+  };
+  if (s.bandWorkers->Helpers() == 0) {
+    BandWorkers::RunHere(job);
+    return;
+  }
+  s.bandWorkers->Run(std::move(job));
+  s.helpersReadScreen = true;
+}
+
 // The finished screen into the window's pixels, scaled and letterboxed when their
-// sizes differ; the window system is not told yet. The window's pixels, or null.
+// sizes differ; the window system is not told yet. A frame that repeats the one the
+// window's pixels hold already is neither drawn nor scaled again. The window's
+// pixels, or null.
 SDL_Surface* CopyOwnScreenToWindow() {
   State& s = S();
   FinishShowingWindow();
@@ -194,11 +236,15 @@ SDL_Surface* CopyOwnScreenToWindow() {
     FlushOwnDraws();
     return nullptr;
   }
+  const long repeatedBefore = s.framesRepeated;
   const bool sameSize = window->w == s.screen->w && window->h == s.screen->h;
-  // Copied band by band as the last draws land, while each band is in the cache.
-  const bool copied = sameSize && window->format->format == s.screen->format->format && !SDL_MUSTLOCK(window) &&
-                      FlushOwnDrawsInto(window);
-  if (!copied) {
+  const bool plain = window->format->format == s.screen->format->format && !SDL_MUSTLOCK(window);
+  if (plain && !sameSize) {
+    RowSpan changed;
+    if (FlushOwnDrawsFor(window, &changed) != Landed::kRepeated) ScaleScreenInto(window, changed);
+  } else if (!plain || !FlushOwnDrawsInto(window)) {
+    // Where the window's pixels are not plain memory like the screen's, or nothing was
+    // queued (SDL drew last): the finished screen as it is, through SDL.
     FlushOwnDraws();
     SDL_SetSurfaceBlendMode(s.screen, SDL_BLENDMODE_NONE);
     if (sameSize) {
@@ -206,12 +252,12 @@ SDL_Surface* CopyOwnScreenToWindow() {
     } else {
       SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
       SDL_Rect to = LetterboxIn(window->w, window->h);
-      if (!FilterWhenScaledTo(to) || window->format->format != s.screen->format->format ||
-          SDL_SoftStretchLinear(s.screen, nullptr, window, &to) != 0) {
+      if (!FilterWhenScaledTo(to) || SDL_SoftStretchLinear(s.screen, nullptr, window, &to) != 0) {
         SDL_BlitScaled(s.screen, nullptr, window, &to);
       }
     }
   }
+  if (s.framesRepeated == repeatedBefore) s.windowShown = false;
   return window;
 }
 
@@ -227,11 +273,14 @@ void PresentOwnScreen() {
   const bool early = s.windowHoldsScreen != nullptr && s.windowHoldsScreen == window && s.ownDraws.empty();
   s.windowHoldsScreen = nullptr;
   if (!early && CopyOwnScreenToWindow() == nullptr) return;
-  if (s.presenter != nullptr) {
-    s.presenter->Post();
-  } else {
-    SDL_UpdateWindowSurface(s.window);
+  if (s.windowShown) {
+    // The window system has these very pixels; sending them again would cost the
+    // copy to the server for nothing, a scaled full screen's megabytes every frame.
+    if (s.options.presentLog != nullptr) s.options.presentLog->push_back(MonotonicNs());
+    return;
   }
+  s.windowShown = true;
+  s.presenter->Post();
 }
 
 void SetKey(SDL_Scancode scancode, bool down) {
@@ -280,6 +329,11 @@ void DrainEvents() {
           s.focusLost = true;
         }
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateCanvas();
+        // The window system may have dropped what the window showed.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED) {
+          s.windowShown = false;
+        }
         break;
       default:
         HandlePadEvent(event);
@@ -409,6 +463,8 @@ std::vector<uint32_t> ReadWindow(int* width, int* height) {
   SDL_FreeSurface(argb);
   return pixels;
 }
+
+long WindowUpdates() { return S().windowUpdates.load(); }
 
 std::string RendererName() { return S().rendererName; }
 bool AudioIsDummy() { return S().audioDummy; }
@@ -548,8 +604,10 @@ int Sys_Init() {
   if (s.screen != nullptr) {
     const int helpers = s.options.drawHelpers >= 0 ? s.options.drawHelpers : DefaultBandHelpers();
     s.bandWorkers = std::make_unique<BandWorkers>(helpers);
-    s.presenter = std::make_unique<WindowPresenter>([window = s.window, log = s.options.presentLog] {
+    s.presenter = std::make_unique<WindowPresenter>([window = s.window, log = s.options.presentLog,
+                                                     updates = &s.windowUpdates] {
       SDL_UpdateWindowSurface(window);
+      updates->fetch_add(1, std::memory_order_relaxed);
       // When the window system has the picture, which is when it goes out.
       if (log != nullptr) log->push_back(MonotonicNs());
     });
@@ -593,6 +651,9 @@ int Sys_End() {
   DropOwnDraws();
   DropScratch();
   s.windowHoldsScreen = nullptr;
+  s.windowShown = false;
+  s.windowScale.reset();
+  s.helpersReadScreen = false;
   s.bandWorkers.reset();
   SDL_DestroyRenderer(s.renderer);
   if (s.screen != nullptr) SDL_FreeSurface(s.screen);

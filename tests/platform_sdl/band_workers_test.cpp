@@ -148,4 +148,41 @@ TEST(BandWorkersTest, AHelperStoppedMidBandHoldsNothingUpAndIsIgnoredWhenItWakes
   }
 }
 
+// A job that reads what the caller changes next (the screen, when it is scaled into the
+// window) must not have a helper still reading it then, however late that helper wakes.
+TEST(BandWorkersTest, SettleReturnsOnlyOnceAHelperStoppedMidBandHasLeft) {
+  Screen screen;
+  std::atomic<bool> helperInside{false}, released{false}, helperDone{false};
+  const std::thread::id caller = std::this_thread::get_id();
+  const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  BandJob job = screen.Job(3);
+  job.land = [&](int band, const BandRows& rows) {
+    if (std::this_thread::get_id() != caller) {
+      helperInside = true;
+      while (!released && std::chrono::steady_clock::now() < giveUpAt) std::this_thread::yield();
+      helperDone = true;
+      return;
+    }
+    while (!helperInside && std::chrono::steady_clock::now() < giveUpAt) std::this_thread::yield();
+    Screen::Paint(3, band, rows);
+  };
+  BandWorkers workers(1);
+  workers.Run(std::move(job));
+  ASSERT_TRUE(helperInside.load());
+  std::atomic<bool> settled{false};
+  bool helperDoneWhenSettled = false;
+  std::thread settling([&] {
+    workers.Settle();
+    helperDoneWhenSettled = helperDone.load();
+    settled = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(settled.load());
+  released = true;
+  settling.join();
+  EXPECT_TRUE(helperDoneWhenSettled);
+  // With nobody inside it returns at once.
+  workers.Settle();
+}
+
 }  // namespace
