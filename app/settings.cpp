@@ -1,11 +1,28 @@
 #include "app/settings.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "app/save_files.h"
 
 SystemSettings Settings;
 bool ChapterNoticePending = false;
+
+namespace {
+
+// --windowed or --fullscreen: the mode of this run, and the file's own, which the file
+// keeps until the player switches the mode themselves.
+std::optional<uint8_t> runWindowed;
+uint8_t fileWindowed = 0;
+
+void Write(const SystemSettings& s) {
+  const auto bytes = EncodeSettings(s);
+  ReplaceFileSafely(SaveFilePath(kSettingsPath), bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+void SetWindowedForThisRun(bool windowed) { runWindowed = windowed ? 1 : 0; }
 
 std::array<uint8_t, 8> EncodeSettings(const SystemSettings& s) {
   const auto v = static_cast<uint32_t>(s.bgmVolume);
@@ -30,18 +47,25 @@ void LoadSettings() {
   FILE* f = std::fopen(SaveFilePath(kSettingsPath).c_str(), "rb");
   if (f == nullptr) {
     Settings = SystemSettings{};
-    WriteSettings();
-    return;
+    Write(Settings);
+  } else {
+    uint8_t bytes[8] = {};
+    const size_t got = std::fread(bytes, 1, sizeof bytes, f);
+    std::fclose(f);
+    Settings = DecodeSettings(bytes, got);
   }
-  uint8_t bytes[8] = {};
-  const size_t got = std::fread(bytes, 1, sizeof bytes, f);
-  std::fclose(f);
-  Settings = DecodeSettings(bytes, got);
+  fileWindowed = Settings.windowed;
+  if (runWindowed) Settings.windowed = *runWindowed;
 }
 
 void WriteSettings() {
-  const auto bytes = EncodeSettings(Settings);
-  ReplaceFileSafely(SaveFilePath(kSettingsPath), bytes.data(), bytes.size());
+  SystemSettings s = Settings;
+  if (runWindowed && (Settings.windowed != 0) == (*runWindowed != 0)) {
+    s.windowed = fileWindowed;
+  } else {
+    runWindowed.reset();  // the player chose a mode: it is theirs from now on
+  }
+  Write(s);
 }
 
 void UnlockChapterMode() {
