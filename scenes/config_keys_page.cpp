@@ -7,6 +7,7 @@
 #include "app/preferences.h"
 #include "app/sound_bank.h"
 #include "app/text.h"
+#include "scenes/config_more_rows.h"
 
 namespace config_keys {
 namespace {
@@ -14,10 +15,10 @@ namespace {
 constexpr int kActionX = 150;
 constexpr int kKeyX = 620;
 constexpr int kPadX = 900;
-constexpr int kHeaderY = 150;
-constexpr int kFirstRowY = 195;
-constexpr int kRowStep = 37;
-constexpr int kHelpY = 660;
+constexpr int kHeaderY = 166;
+constexpr int kFirstRowY = 204;
+constexpr int kRowStep = 35;
+constexpr int kHelpY = 634;
 
 bool Pressed(int key) { return KeyCounter[key] == 1; }
 unsigned Grey(int level) { return Gfx_Color(level, level, level); }
@@ -96,6 +97,7 @@ void KeysPage::Draw(int bgImage, int titleFont, int font) const {
   const unsigned white = Grey(255);
   Gfx_Draw(0, 0, bgImage, 1);
   Font_Draw(440, 55, Text("keys.title"), white, titleFont, 0);
+  config_more::CoverPanel(676);
   Font_Draw(kKeyX, kHeaderY, Text("keys.column.key"), Grey(150), font, 0);
   Font_Draw(kPadX, kHeaderY, Text("keys.column.pad"), Grey(150), font, 0);
   for (int row = 0; row < kRowCount; ++row) {

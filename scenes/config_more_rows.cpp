@@ -72,8 +72,12 @@ bool Step(int row, int direction, bool firstFrame) {
   }
 }
 
+void CoverPanel(int bottom) { Gfx_DrawBox(80, 162, 1200, bottom, Gfx_Color(11, 23, 46), 1); }
+
 void Draw(int selected, int font) {
   const unsigned white = Grey(255);
+  // Its help line (arrows, Escape) holds here too and stays.
+  CoverPanel(628);
   Font_Draw(kLabelX, kFirstRowY - kRowStep, Text("options.back_up"), Grey(150), font, 0);
   for (int row = 0; row < kRowCount; ++row) {
     const int y = kFirstRowY + row * kRowStep;
@@ -108,6 +112,7 @@ void Draw(int selected, int font) {
   }
 }
 
-void DrawMoreHint(int font) { Font_Draw(kLabelX, 620, Text("options.more"), Grey(150), font, 0); }
+// Between the window row and the background's help line.
+void DrawMoreHint(int font) { Font_Draw(540, 574, Text("options.more"), Grey(150), font, 0); }
 
 }  // namespace config_more

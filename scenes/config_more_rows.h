@@ -12,6 +12,10 @@ enum Row : int { EffectsVolume, Keys, WindowSize, FrameTime, OffscreenArrows, La
 // effect already, so the cursor sound that follows is heard at a new effects volume.
 bool Step(int row, int direction, bool firstFrame);
 
+// The options' background has the first page's labels drawn in; pages of other rows
+// cover its inner panel down to `bottom` with the panel's own colour first.
+void CoverPanel(int bottom);
+
 // The page's rows, `selected` standing out (-1 for none).
 void Draw(int selected, int font);
 // The line on the first page saying that more follow below.

@@ -529,8 +529,11 @@ int Sys_Init() {
   if (!s.options.offscreen) flags |= SDL_WINDOW_RESIZABLE;
   if (!s.options.offscreen && !s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   // Off screen the window is always the logical screen, so pictures read back are too.
-  const window_fit::Size size =
-      s.options.offscreen ? window_fit::Size{s.screenWidth, s.screenHeight} : WindowedSize();
+  // Full screen starts from that size as well: where full screen changes nothing (below)
+  // the window is left at it.
+  const window_fit::Size size = s.options.offscreen || !s.windowed
+                                    ? window_fit::Size{s.screenWidth, s.screenHeight}
+                                    : WindowedSize();
   s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                               size.height, flags);
   if (s.window == nullptr) {

@@ -22,7 +22,7 @@ TEST(WindowFit, FitTakesTheLargestWholeScaleThatFitsWithItsFrame) {
       {{1280, 720}, kFramed, {1216, 684}},
       {{1366, 768}, kFramed, {1280, 720}},
       {{1366, 768}, {48, 0, 0, 0}, {1280, 720}},
-      {{1366, 740}, {48, 0, 0, 0}, {1232, 693}},  // a panel as well
+      {{1366, 740}, {48, 0, 0, 0}, {1216, 684}},  // a panel as well
       {{1920, 1080}, kFramed, {1280, 720}},
       // 2x needs the whole 2560 x 1440 and the frame on top.
       {{2560, 1440}, kFramed, {1280, 720}},
