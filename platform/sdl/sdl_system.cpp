@@ -241,6 +241,11 @@ constexpr window_fit::Borders kAssumedBorders = {32, 2, 2, 2};
 // The windowed size for the player's choice on the display the window is on.
 window_fit::Size WindowedSize() {
   State& s = S();
+  // SDL's invisible drivers make up a display; there is no desktop to fit.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
+    return {s.screenWidth, s.screenHeight};
+  }
   const int display = s.window != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(s.window)) : 0;
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
