@@ -4,6 +4,7 @@
 
 #include "app/keys.h"
 #include "app/platform.h"
+#include "app/preferences.h"
 #include "app/settings.h"
 
 int32_t KeyCounter[256] = {};
@@ -79,6 +80,12 @@ MainLoop::Result MainLoop::RunIteration() {
 
   sceneMgr->update();
   sceneMgr->draw();
+  if (Prefs.frameTime) {
+    frameTime.Frame(Sys_NowMs());
+    frameTime.Draw();
+  } else {
+    frameTime.Forget();
+  }
   if (QuitRequested) return Result::Quit;
 
   // The wait ends on the target itself, not a whole number of milliseconds after the

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/frame_time_overlay.h"
 #include "app/scene_mgr.h"
 
 extern int32_t KeyCounter[256];
@@ -31,6 +32,7 @@ class MainLoop {
   std::unique_ptr<SceneMgr> sceneMgr;
   int frameBase = 0;
   int frameIndex = 0;
+  FrameTimeOverlay frameTime;
 };
 
 // The whole program: 0 when it ended normally, 1 when the platform failed (no display

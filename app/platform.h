@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "app/controls.h"
+
 // Pass to Gfx_SetTarget to draw into the back buffer.
 constexpr int GFX_SCREEN_BACK = -2;
 
@@ -32,6 +34,27 @@ int Sys_NowMs();
 int Sys_Random(int max);  // uniform integer 0..max inclusive
 // 1 once after the window lost the keyboard focus (seen by the message pump), else 0.
 int Sys_TakeFocusLoss();
+
+// --- the player's controls and window (app/controls.h, app/preferences.h) -------
+// The keys and pad buttons that feed the key counters, from the next Sys_ReadKeys on.
+// Scripted keys (tests, replays) are counters already and pass unchanged.
+void Sys_SetControls(const Controls& controls);
+Controls Sys_GetControls();
+// A key number's name as the Keys page shows it and the settings file stores it ("W",
+// "Enter"); "" for a number no key has. Sys_KeyByName takes it back (any letter
+// case); -1 for a name no key has.
+const char* Sys_KeyName(int key);
+int Sys_KeyByName(const char* name);
+// For the Keys page waiting for a key: the first key or pad button pressed since the
+// last call, as pressed, before any mapping. 1 when there was one: then one of *key
+// (a key number) and *padButton (a PadButton) is set and the other is -1.
+int Sys_TakePress(int* key, int* padButton);
+// 1 when the last key or button pressed was a game controller's, else 0: help texts
+// name the pad's buttons then.
+int Sys_PadUsedLast();
+// The window's size when windowed (a WindowSize as int: 0 fit, 1 1x, 2 1.5x, 3 2x),
+// applied at once when windowed and at every switch back to the window.
+void Sys_SetWindowSize(int windowSize);
 
 // Stand-ins for the three desktop calls of start-up and pacing.
 int Sys_RegisterFontFile(const char* path);  // > 0 = registered for this process
@@ -87,3 +110,6 @@ int Snd_Stop(int sound);
 int Snd_IsPlaying(int sound);  // 1 audible, 0 not (or invalid handle)
 int Snd_SetVolume(int volume, int sound);  // 0..255, kept until changed
 int Snd_FreeAll(int unused = 0);
+// Every sound but music (the files under "Sounds/BGM/") plays at this share of its own
+// volume, 0..100 (100 = as set); changes sounds already playing at once.
+void Snd_SetEffectsVolume(int percent);

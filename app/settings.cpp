@@ -1,6 +1,7 @@
 #include "app/settings.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,22 @@
 
 SystemSettings Settings;
 bool ChapterNoticePending = false;
+
+namespace {
+
+// --windowed or --fullscreen: the mode of this run, and the file's own, which the file
+// keeps until the player switches the mode themselves.
+std::optional<uint8_t> runWindowed;
+uint8_t fileWindowed = 0;
+
+void Write(const SystemSettings& s) {
+  const auto bytes = EncodeSettings(s);
+  ReplaceFileSafely(SaveFilePath(kSettingsPath), bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+void SetWindowedForThisRun(bool windowed) { runWindowed = windowed ? 1 : 0; }
 
 std::array<uint8_t, 8> EncodeSettings(const SystemSettings& s) {
   const auto v = static_cast<uint32_t>(s.bgmVolume);
@@ -38,15 +55,22 @@ void LoadSettings() {
                    error.c_str());
     }
     Settings = SystemSettings{};
-    WriteSettings();
-    return;
+    Write(Settings);
+  } else {
+    Settings = DecodeSettings(bytes.data(), bytes.size());
   }
-  Settings = DecodeSettings(bytes.data(), bytes.size());
+  fileWindowed = Settings.windowed;
+  if (runWindowed) Settings.windowed = *runWindowed;
 }
 
 void WriteSettings() {
-  const auto bytes = EncodeSettings(Settings);
-  ReplaceFileSafely(SaveFilePath(kSettingsPath), bytes.data(), bytes.size());
+  SystemSettings s = Settings;
+  if (runWindowed && (Settings.windowed != 0) == (*runWindowed != 0)) {
+    s.windowed = fileWindowed;
+  } else {
+    runWindowed.reset();  // the player chose a mode: it is theirs from now on
+  }
+  Write(s);
 }
 
 void UnlockChapterMode() {

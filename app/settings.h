@@ -26,6 +26,10 @@ constexpr const char* kSettingsPath = "Save/system.dat";
 // repairs the file. Written as a new file renamed over the old one.
 void LoadSettings();
 void WriteSettings();
+// The window mode for this run whatever the file says (the command line's --windowed
+// and --fullscreen); the file keeps its own until the player switches the mode.
+// Takes effect at the next LoadSettings.
+void SetWindowedForThisRun(bool windowed);
 
 // The end of the story: chapter mode is unlocked and written down at once, so a crash
 // on the way back to the title cannot lose it. Only the first ending writes and

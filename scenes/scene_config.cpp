@@ -3,9 +3,11 @@
 #include "app/keys.h"
 #include "app/main_loop.h"
 #include "app/platform.h"
+#include "app/preferences.h"
 #include "app/save.h"
 #include "app/settings.h"
 #include "app/sound_bank.h"
+#include "scenes/config_more_rows.h"
 #include "scenes/fade_sheet.h"
 
 namespace {
@@ -13,6 +15,7 @@ namespace {
 constexpr int32_t kMaxVolume = 100;
 // A held arrow changes the volume once, then every frame from its 31st frame on.
 constexpr int32_t kRepeatAfter = 30;
+constexpr int32_t kLastRow = 1 + config_more::kRowCount;
 
 bool Pressed(int key) { return KeyCounter[key] == 1; }
 bool Repeating(int key) { return KeyCounter[key] == 1 || KeyCounter[key] > kRepeatAfter; }
@@ -48,6 +51,7 @@ void Scene_Config::initialise() {
 void Scene_Config::finalise() {
   // Written even when nothing changed, so leaving always leaves a valid file.
   WriteSettings();
+  SavePreferences();
   Gfx_FreeImage(bgImage, 0);
   Gfx_FreeImage(barImage, 0);
   Gfx_FreeImage(pointImage, 0);
@@ -77,7 +81,25 @@ void Scene_Config::update() {
   }
 }
 
+void Scene_Config::UpdateMoreRows() {
+  const int row = cursor - FirstMoreRow;
+  for (const int direction : {+1, -1}) {
+    const int key = direction > 0 ? Key::Right : Key::Left;
+    if (Repeating(key) && config_more::Step(row, direction, Pressed(key))) {
+      Snd_Play(SoundBank::Instance().SysCursor, 1, 1);
+    }
+  }
+  if (row == config_more::Keys && Pressed(Key::Enter)) {
+    Snd_Play(SoundBank::Instance().SysDecide, 1, 1);
+    keysPage.Open();
+  }
+}
+
 void Scene_Config::UpdateActive() {
+  if (keysPage.IsOpen()) {
+    keysPage.Update();
+    return;
+  }
   SoundBank& bank = SoundBank::Instance();
   const auto cursorSound = [&bank] { Snd_Play(bank.SysCursor, 1, 1); };
 
@@ -88,9 +110,11 @@ void Scene_Config::UpdateActive() {
   }
   if (Pressed(Key::Down)) {
     cursorSound();
-    if (cursor < WindowRow) ++cursor;
+    if (cursor < kLastRow) ++cursor;
   }
-  if (Repeating(Key::Right)) {
+  if (cursor >= FirstMoreRow) {
+    UpdateMoreRows();
+  } else if (Repeating(Key::Right)) {
     if (cursor == BgmRow) {
       if (Settings.bgmVolume < kMaxVolume) {
         cursorSound();
@@ -102,7 +126,7 @@ void Scene_Config::UpdateActive() {
       Settings.windowed = 0;
     }
   }
-  if (Repeating(Key::Left)) {
+  if (cursor < FirstMoreRow && Repeating(Key::Left)) {
     if (cursor == BgmRow) {
       if (Settings.bgmVolume > 0) {
         cursorSound();
@@ -126,9 +150,19 @@ void Scene_Config::DrawWindowRow() {
 }
 
 void Scene_Config::draw() {
+  if (keysPage.IsOpen()) {
+    keysPage.Draw(bgImage, titleFont, choiceFont);
+    DrawBlackSheet(blackImage, fadeAlpha);
+    return;
+  }
   const unsigned white = Gfx_Color(255, 255, 255);
   Gfx_Draw(0, 0, bgImage, 1);
   Font_Draw(440, 55, "OPTIONS", white, titleFont, 0);
+  if (cursor >= FirstMoreRow) {
+    config_more::Draw(cursor - FirstMoreRow, choiceFont);
+    DrawBlackSheet(blackImage, fadeAlpha);
+    return;
+  }
   Gfx_Draw(100, 290, barImage, 1);
   // The knob moves 5 pixels per volume step, from x 380 to 880.
   Gfx_Draw(Settings.bgmVolume * 5 + 380, 315, pointImage, 1);
@@ -139,5 +173,6 @@ void Scene_Config::draw() {
     Font_Draw(125, 300, "BGM", white, labelFont, 0);
   }
   DrawWindowRow();
+  config_more::DrawMoreHint(choiceFont);
   DrawBlackSheet(blackImage, fadeAlpha);
 }

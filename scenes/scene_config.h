@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/scene.h"
+#include "scenes/config_keys_page.h"
 
 enum class ConfigState : int32_t { FadeIn = 0, Active = 1, FadeOut = 2, Leave = 3 };
 
@@ -21,13 +22,16 @@ class Scene_Config : public BaseScene {
   ConfigState State() const { return state; }
   int Cursor() const { return cursor; }
   int FadeAlpha() const { return fadeAlpha; }
+  const config_keys::KeysPage& Keys() const { return keysPage; }
 
  private:
-  enum Row : int32_t { BgmRow = 0, WindowRow = 1 };
+  // The rows after these two are on a second page (config_more_rows.h).
+  enum Row : int32_t { BgmRow = 0, WindowRow = 1, FirstMoreRow = 2 };
 
   void LoadResources();
   void UpdateActive();
   void DrawWindowRow();
+  void UpdateMoreRows();
 
   ConfigState state = ConfigState::FadeIn;
   int32_t bgImage = -1;
@@ -39,4 +43,5 @@ class Scene_Config : public BaseScene {
   int32_t choiceFont = -1;
   int32_t cursor = BgmRow;
   int32_t fadeAlpha = 255;
+  config_keys::KeysPage keysPage;
 };

@@ -40,6 +40,9 @@ void LoseFocus();                          // the next Sys_TakeFocusLoss reports
 void SetFailWindowedSwitch(bool fail);     // Sys_SetWindowed returns -1
 void SetFontRegistrationResult(int result);
 void SetSoundLengthMs(int ms);             // how long a sound played once stays audible
+// The next Sys_TakePress reports this key (or -1) and pad button (or -1); queued.
+void Press(int key, int padButton);
+void SetPadUsedLast(bool used);
 
 // State queries.
 bool IsLive(int handle);
@@ -56,6 +59,15 @@ int BlendValue();  // clamped
 bool Initialised();
 bool Windowed();
 int ReadKeysCalls();
+int WindowSizeChoice();  // as last given to Sys_SetWindowSize
+int EffectsVolume();     // as last given to Snd_SetEffectsVolume
+// Every Snd_Play of a live sound, with the volume it is heard at.
+struct Played {
+  int handle;
+  std::string path;
+  int audible;  // 0..255
+};
+const std::vector<Played>& Plays();
 std::vector<std::string> MessageBoxes();
 
 }  // namespace headless

@@ -7,9 +7,11 @@
 
 #include "app/platform.h"
 #include "platform/common/asset_files.h"
+#include "platform/common/effects_volume.h"
 #include "platform/common/game_random.h"
 #include "platform/common/handle_table.h"
 #include "platform/headless/headless.h"
+#include "platform/common/effects_volume.h"
 
 namespace {
 
@@ -49,6 +51,12 @@ struct State {
   int blendMode = 0;
   int blendValue = 0;
   std::vector<std::string> messageBoxes;
+  Controls controls = DefaultControls();
+  std::vector<std::pair<int, int>> presses;  // (key, pad button) for Sys_TakePress
+  bool padUsedLast = false;
+  int windowSize = 0;
+  int effectsPercent = 100;
+  std::vector<headless::Played> plays;
 };
 
 State& S() {
@@ -128,6 +136,14 @@ void LoseFocus() { S().focusLost = true; }
 void SetFailWindowedSwitch(bool fail) { S().failWindowed = fail; }
 void SetFontRegistrationResult(int result) { S().fontRegistration = result; }
 void SetSoundLengthMs(int ms) { S().soundLengthMs = ms; }
+void Press(int key, int padButton) {
+  S().presses.emplace_back(key, padButton);
+  S().padUsedLast = padButton >= 0;
+}
+void SetPadUsedLast(bool used) { S().padUsedLast = used; }
+int WindowSizeChoice() { return S().windowSize; }
+int EffectsVolume() { return S().effectsPercent; }
+const std::vector<Played>& Plays() { return S().plays; }
 bool IsLive(int handle) { return S().handles.Find(handle) != nullptr; }
 template <typename T>
 int CountLive() {
@@ -214,6 +230,36 @@ int Sys_ReadKeys(char* keys256) {
   return 0;
 }
 int Sys_NowMs() { return S().nowMs; }
+void Sys_SetControls(const Controls& controls) {
+  Record("Sys_SetControls", {});
+  S().controls = controls;
+}
+Controls Sys_GetControls() { return S().controls; }
+// Stand-in names: "K" and the key number in hex, so that any number round-trips.
+const char* Sys_KeyName(int key) {
+  static char names[256][4];
+  if (key < 0 || key > 255) return "";
+  std::snprintf(names[key], sizeof names[key], "K%02X", key);
+  return names[key];
+}
+int Sys_KeyByName(const char* name) {
+  unsigned key = 0;
+  char tail = 0;
+  if (name == nullptr || std::sscanf(name, "K%2x%c", &key, &tail) != 1) return -1;
+  return static_cast<int>(key);
+}
+int Sys_TakePress(int* key, int* padButton) {
+  if (S().presses.empty()) return 0;
+  *key = S().presses.front().first;
+  *padButton = S().presses.front().second;
+  S().presses.erase(S().presses.begin());
+  return 1;
+}
+int Sys_PadUsedLast() { return S().padUsedLast ? 1 : 0; }
+void Sys_SetWindowSize(int windowSize) {
+  Record("Sys_SetWindowSize", {double(windowSize)});
+  S().windowSize = windowSize;
+}
 int Sys_TakeFocusLoss() {
   const bool lost = S().focusLost;
   S().focusLost = false;
@@ -379,6 +425,8 @@ int Snd_Play(int sound, int type, int fromStart) {
   if (s == nullptr) return -1;
   if (fromStart != 0 || !SoundAudible(*s)) s->startMs = S().nowMs;
   s->playing = true;
+  S().plays.push_back({sound, s->path,
+                       effects_volume::Audible(s->volume, effects_volume::IsMusicPath(s->path), S().effectsPercent)});
   s->looping = type == 3;
   return 0;
 }
@@ -399,6 +447,10 @@ int Snd_SetVolume(int volume, int sound) {
   if (s == nullptr) return -1;
   s->volume = volume < 0 ? 0 : (volume > 255 ? 255 : volume);
   return 0;
+}
+void Snd_SetEffectsVolume(int percent) {
+  Record("Snd_SetEffectsVolume", {double(percent)});
+  S().effectsPercent = percent < 0 ? 0 : (percent > 100 ? 100 : percent);
 }
 int Snd_FreeAll(int) {
   Record("Snd_FreeAll", {});

@@ -1,6 +1,6 @@
 #include "platform/sdl/command_line.h"
 
-const char* const kUsageLine = "usage: tiva [--data DIR] [--record FILE] [--help] [--version]";
+const char* const kUsageLine = "usage: tiva [--data DIR] [--record FILE] [--windowed | --fullscreen] [--help] [--version]";
 
 const char* const kHelpText =
     "Tiva, a 2D action game on an isometric floor.\n"
@@ -10,11 +10,15 @@ const char* const kHelpText =
     "  --record FILE  play as usual and write the run's keys, frame by frame, to\n"
     "                 FILE; tiva-replay plays it back to the same pictures, so a\n"
     "                 problem can be shown exactly (attach FILE to a report)\n"
+    "  --windowed, --fullscreen\n"
+    "                 start in a window or full screen this time, whatever the\n"
+    "                 options say; the options keep their choice\n"
     "  --help         show this text and quit\n"
     "  --version      show the version and quit\n"
     "\n"
-    "Settings, progress and screenshots go to $XDG_DATA_HOME/tiva\n"
-    "(normally ~/.local/share/tiva). Keys: arrows, Enter and Escape in menus,\n"
+    "Progress and screenshots go to $XDG_DATA_HOME/tiva (normally\n"
+    "~/.local/share/tiva); the options to $XDG_CONFIG_HOME/tiva/settings.conf\n"
+    "(normally ~/.config/tiva/settings.conf). Keys: arrows, Enter and Escape in menus,\n"
     "Alt+Enter switches window and full screen, F12 takes a screenshot.\n";
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -35,6 +39,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (arg == "--version") {
       line.action = CommandLine::Action::Version;
       return line;
+    }
+    if (arg == "--windowed" || arg == "--fullscreen") {
+      const bool windowed = arg == "--windowed";
+      if (line.windowed && *line.windowed != windowed) return fail("--windowed and --fullscreen together");
+      line.windowed = windowed;
+      continue;
     }
     // Both options take one value, as "--opt VALUE" or "--opt=VALUE".
     const struct {

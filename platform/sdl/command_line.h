@@ -1,6 +1,8 @@
-// The game's command line: --help, --version, --data DIR and --record FILE, nothing else.
+// The game's command line: --help, --version, --data DIR, --record FILE, --windowed and
+// --fullscreen, nothing else.
 #pragma once
 
+#include <optional>
 #include <string>
 
 struct CommandLine {
@@ -9,6 +11,7 @@ struct CommandLine {
   std::string dataDir;  // empty: look in the usual places
   std::string recordTo;  // empty: no recording
   std::string error;    // with Action::Error
+  std::optional<bool> windowed;  // --windowed / --fullscreen: this run only
 };
 
 extern const char* const kUsageLine;

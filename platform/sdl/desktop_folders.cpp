@@ -71,11 +71,26 @@ std::string ThisProgramPath() {
   return ec ? std::string() : self.string();
 }
 
-std::optional<std::string> UserDataFolder() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  // Relative paths are invalid there and are ignored.
-  if (xdg != nullptr && xdg[0] == '/') return (fs::path(xdg) / "tiva").string();
+namespace {
+
+// $<variable>/tiva, or the fallback under the home folder; relative paths are invalid
+// in the XDG variables and are ignored.
+std::optional<fs::path> XdgFolder(const char* variable, const fs::path& underHome) {
+  const char* xdg = std::getenv(variable);
+  if (xdg != nullptr && xdg[0] == '/') return fs::path(xdg) / "tiva";
   const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] == '/') return (fs::path(home) / ".local" / "share" / "tiva").string();
+  if (home != nullptr && home[0] == '/') return fs::path(home) / underHome / "tiva";
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> UserDataFolder() {
+  const auto folder = XdgFolder("XDG_DATA_HOME", fs::path(".local") / "share");
+  return folder ? std::optional(folder->string()) : std::nullopt;
+}
+
+std::optional<std::string> PreferencesFile() {
+  const auto folder = XdgFolder("XDG_CONFIG_HOME", ".config");
+  return folder ? std::optional((*folder / "settings.conf").string()) : std::nullopt;
 }

@@ -26,3 +26,5 @@ std::string ThisProgramPath();
 // $XDG_DATA_HOME/tiva, or ~/.local/share/tiva when that is unset or not absolute.
 // Nothing when neither can be named.
 std::optional<std::string> UserDataFolder();
+// $XDG_CONFIG_HOME/tiva/settings.conf, or ~/.config/tiva/settings.conf likewise.
+std::optional<std::string> PreferencesFile();

@@ -11,8 +11,11 @@
 #include <string>
 #include <system_error>
 
+#include "app/apply_preferences.h"
 #include "app/main_loop.h"
+#include "app/preferences.h"
 #include "app/save_files.h"
+#include "app/settings.h"
 #include "platform/sdl/command_line.h"
 #include "platform/sdl/desktop_folders.h"
 #include "platform/sdl/quit_signals.h"
@@ -92,6 +95,13 @@ int main(int argc, char** argv) {
   }
   if (!PrepareUserFolder(*user)) return 1;
   SetSaveRoot(*user);
+  // Only the game itself reads the player's settings; replays and tests run on the defaults.
+  if (const auto prefs = PreferencesFile()) {
+    SetPreferencesPath(*prefs);
+    LoadPreferences();
+    ApplyPreferences();
+  }
+  if (line.windowed) SetWindowedForThisRun(*line.windowed);
 
   sdl_backend::Options options;
   options.screenshotFolder = *user + "/Screenshots";

@@ -104,8 +104,8 @@ void PadMap::SetAxis(SDL_GameControllerAxis axis, int value) {
 
 void PadMap::Settle() {
   keys_.fill(false);
-  for (const ButtonEntry& e : kButtons) {
-    if (e.key >= 0 && buttons_[e.button]) keys_[e.key] = true;
+  for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
+    if (buttonKeys_[b] >= 0 && buttons_[b]) keys_[buttonKeys_[b]] = true;
   }
   stick_ = DirectionFor(stickX_, stickY_, stick_);
   // A D-pad arm is a full push of the stick along its axis.
@@ -116,6 +116,13 @@ void PadMap::Settle() {
     if (d.diagonal >= 0) keys_[d.diagonal] = true;
     if (d.arrow >= 0) keys_[d.arrow] = true;
   }
+}
+
+std::array<int, SDL_CONTROLLER_BUTTON_MAX> DefaultButtonKeys() {
+  std::array<int, SDL_CONTROLLER_BUTTON_MAX> keys;
+  keys.fill(-1);
+  for (const ButtonEntry& e : kButtons) keys[e.button] = e.key;
+  return keys;
 }
 
 std::optional<SDL_GameControllerButton> PadButtonByName(std::string_view name) {

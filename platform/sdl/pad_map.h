@@ -31,6 +31,9 @@ DirectionKeys DirectionFor(int x, int y, const DirectionKeys& held);
 
 using PadKeys = std::array<bool, 256>;
 
+// The counters the buttons feed with the default controls.
+std::array<int, SDL_CONTROLLER_BUTTON_MAX> DefaultButtonKeys();
+
 class PadMap {
  public:
   // Changes count once Settle is called: SDL reports a stick's two axes one after
@@ -38,12 +41,16 @@ class PadMap {
   void SetButton(SDL_GameControllerButton button, bool down);
   void SetAxis(SDL_GameControllerAxis axis, int value);
   void Settle();
+  // The key counter each button feeds (-1 none), by SDL's button number; the D-pad's
+  // arms are directions whatever this says. Counts from the next Settle.
+  void SetButtonKeys(const std::array<int, SDL_CONTROLLER_BUTTON_MAX>& keys) { buttonKeys_ = keys; }
   // Every key the pad held when last settled.
   const PadKeys& Keys() const { return keys_; }
 
  private:
 
   std::array<bool, SDL_CONTROLLER_BUTTON_MAX> buttons_{};
+  std::array<int, SDL_CONTROLLER_BUTTON_MAX> buttonKeys_ = DefaultButtonKeys();
   int stickX_ = 0, stickY_ = 0;
   DirectionKeys stick_, dpad_;
   PadKeys keys_{};

@@ -11,6 +11,15 @@
 namespace sdl_backend {
 namespace {
 
+static_assert(static_cast<int>(PadButton::South) == SDL_CONTROLLER_BUTTON_A);
+static_assert(static_cast<int>(PadButton::East) == SDL_CONTROLLER_BUTTON_B);
+static_assert(static_cast<int>(PadButton::West) == SDL_CONTROLLER_BUTTON_X);
+static_assert(static_cast<int>(PadButton::North) == SDL_CONTROLLER_BUTTON_Y);
+static_assert(static_cast<int>(PadButton::Back) == SDL_CONTROLLER_BUTTON_BACK);
+static_assert(static_cast<int>(PadButton::Start) == SDL_CONTROLLER_BUTTON_START);
+static_assert(static_cast<int>(PadButton::LeftShoulder) == SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+static_assert(static_cast<int>(PadButton::RightShoulder) == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+
 struct Pad {
   SDL_GameController* controller = nullptr;
   PadMap map;
@@ -22,6 +31,7 @@ struct Pads {
   PadKeys held{};  // by any of them
   // Axis changes of one pad not settled yet: one reading of its sticks, which ends
   // when an axis changes a second time, another event comes or the messages run out.
+  std::array<int, SDL_CONTROLLER_BUTTON_MAX> buttonKeys = DefaultButtonKeys();
   SDL_JoystickID unsettledPad = -1;
   unsigned unsettledAxes = 0;
 };
@@ -39,7 +49,10 @@ void Regather() {
     for (int k = 0; k < 256; ++k) held[k] = held[k] || pad.map.Keys()[k];
   }
   for (int k = 0; k < 256; ++k) {
-    if (held[k] && !p.held[k]) S().keyLatched[k] = true;
+    if (held[k] && !p.held[k]) {
+      S().keyLatched[k] = true;
+      S().padUsedLast = true;
+    }
   }
   p.held = held;
 }
@@ -57,6 +70,7 @@ void Open(int deviceIndex) {
   }
   Pad& pad = P().open[id];
   pad.controller = controller;
+  pad.map.SetButtonKeys(P().buttonKeys);
   // A button already down or a stick already pushed as it is plugged in counts now,
   // not only from its next change.
   for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
@@ -145,6 +159,11 @@ bool HandlePadEvent(const SDL_Event& event) {
       if (it == p.open.end()) return true;
       it->second.map.SetButton(static_cast<SDL_GameControllerButton>(event.cbutton.button),
                                event.type == SDL_CONTROLLERBUTTONDOWN);
+      if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+        S().lastPressPad = event.cbutton.button;
+        S().lastPressKey = -1;
+        S().padUsedLast = true;
+      }
       Regather();
       return true;
     }
@@ -156,5 +175,17 @@ bool HandlePadEvent(const SDL_Event& event) {
 bool PadHolds(int key) { return key >= 0 && key < 256 && P().held[key]; }
 
 int OpenPadCount() { return static_cast<int>(P().open.size()); }
+
+void SetPadControls(const Controls& controls) {
+  Pads& p = P();
+  p.buttonKeys = DefaultButtonKeys();
+  for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
+    // The D-pad stays the walks and cursors; every other button goes where the player put it.
+    if (b < SDL_CONTROLLER_BUTTON_DPAD_UP || b > SDL_CONTROLLER_BUTTON_DPAD_RIGHT) {
+      p.buttonKeys[b] = CounterForPad(controls, b);
+    }
+  }
+  for (auto& [id, pad] : p.open) pad.map.SetButtonKeys(p.buttonKeys);
+}
 
 }  // namespace sdl_backend

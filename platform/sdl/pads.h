@@ -4,6 +4,8 @@
 
 #include <SDL_events.h>
 
+#include "app/controls.h"
+
 namespace sdl_backend {
 
 // With the rest of the platform; each controller opens when SDL reports it.
@@ -17,5 +19,7 @@ void SettlePads();
 // Held by any open controller.
 bool PadHolds(int key);
 int OpenPadCount();
+// The counters the buttons of every pad feed, from the next settle on.
+void SetPadControls(const Controls& controls);
 
 }  // namespace sdl_backend

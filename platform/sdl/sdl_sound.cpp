@@ -11,6 +11,7 @@
 
 #include "app/platform.h"
 #include "platform/common/asset_files.h"
+#include "platform/common/effects_volume.h"
 #include "platform/sdl/load_reports.h"
 #include "platform/sdl/mixer_library.h"
 #include "platform/sdl/sdl_state.h"
@@ -50,7 +51,9 @@ bool OwnsChannel(int handle, const Sound& s) {
   return s.channel >= 0 && s.channel < static_cast<int>(owners.size()) && owners[s.channel] == handle;
 }
 
-int MixerVolume(int volume) { return volume * MIX_MAX_VOLUME / 255; }
+int MixerVolume(const Sound& sound) {
+  return effects_volume::Audible(sound.volume, sound.music, S().effectsPercent) * MIX_MAX_VOLUME / 255;
+}
 
 bool Audible(int handle, const Sound& s) {
   if (!s.playing) return false;
@@ -178,13 +181,17 @@ int Snd_Load(const char* path, int, int) {
   // Ogg files wait for their first play: the title's nine tracks would hold up its
   // first frame.
   if (!data->ogg && !Decode(*data)) return -1;
-  return s.handles.Add(Sound{std::move(data)});
+  Sound sound{std::move(data)};
+  sound.music = effects_volume::IsMusicPath(path);
+  return s.handles.Add(std::move(sound));
 }
 
 int Snd_Duplicate(int sound, int) {
   const Sound* s = Get<Sound>(sound);
   if (s == nullptr) return -1;
-  return S().handles.Add(Sound{s->data});
+  Sound copy{s->data};
+  copy.music = s->music;
+  return S().handles.Add(std::move(copy));
 }
 
 int Snd_Play(int sound, int type, int fromStart) {
@@ -196,7 +203,7 @@ int Snd_Play(int sound, int type, int fromStart) {
   if (!Decode(*s->data)) return -1;
   const int channel = StartChannel(s->data->chunk, loop);
   if (channel < 0) return -1;
-  Mixer()->Volume(channel, MixerVolume(s->volume));
+  Mixer()->Volume(channel, MixerVolume(*s));
   S().channelOwner[channel] = sound;
   s->channel = channel;
   s->playing = true;
@@ -222,8 +229,18 @@ int Snd_SetVolume(int volume, int sound) {
   Sound* s = Get<Sound>(sound);
   if (s == nullptr) return -1;
   s->volume = std::clamp(volume, 0, 255);
-  if (OwnsChannel(sound, *s)) Mixer()->Volume(s->channel, MixerVolume(s->volume));
+  if (OwnsChannel(sound, *s)) Mixer()->Volume(s->channel, MixerVolume(*s));
   return 0;
+}
+
+void Snd_SetEffectsVolume(int percent) {
+  State& s = S();
+  s.effectsPercent = std::clamp(percent, 0, 100);
+  s.handles.ForEach([](int handle, Resource& r) {
+    if (const Sound* sound = std::get_if<Sound>(&r); sound != nullptr && OwnsChannel(handle, *sound)) {
+      Mixer()->Volume(sound->channel, MixerVolume(*sound));
+    }
+  });
 }
 
 int Snd_FreeAll(int) {

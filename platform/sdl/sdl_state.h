@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/controls.h"
 #include "platform/common/game_random.h"
 #include "platform/common/handle_table.h"
 #include "platform/common/precise_wait.h"
@@ -104,6 +105,7 @@ struct SoundData {
 
 struct Sound {
   std::shared_ptr<SoundData> data;
+  bool music = false;  // not scaled by the effects volume
   int volume = 255;
   int channel = -1;  // the mixer channel it last started on
   bool playing = false;
@@ -249,6 +251,15 @@ struct State {
   bool keyDown[256] = {};
   bool keyLatched[256] = {};
   bool scriptedDown[256] = {};
+  // The player's controls: keyDown and keyLatched are physical keys, mapped to the
+  // counters as the keys are read.
+  Controls controls = DefaultControls();
+  bool padUsedLast = false;
+  // The last key or pad button pressed, for Sys_TakePress; -1 none.
+  int lastPressKey = -1;
+  int lastPressPad = -1;
+  int windowSize = 0;  // WindowSize as int, for the windowed size
+  int effectsPercent = 100;
 };
 
 State& S();

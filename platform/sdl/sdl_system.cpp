@@ -16,6 +16,7 @@
 
 #include "app/platform.h"
 #include "platform/common/asset_files.h"
+#include "platform/common/window_fit.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/load_reports.h"
 #include "platform/sdl/mixer_library.h"
@@ -283,12 +284,44 @@ void PresentOwnScreen() {
   s.presenter->Post();
 }
 
+// Until the window system has framed the window its frame is unknown (and a full-screen
+// window has none); a usual title bar and edge are assumed then. Too much costs a few
+// pixels of room; too little would push the title bar off a small screen.
+constexpr window_fit::Borders kAssumedBorders = {32, 2, 2, 2};
+
+// The windowed size for the player's choice on the display the window is on.
+window_fit::Size WindowedSize() {
+  State& s = S();
+  // SDL's invisible drivers make up a display; there is no desktop to fit.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
+    return {s.screenWidth, s.screenHeight};
+  }
+  const int display = s.window != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(s.window)) : 0;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    return window_fit::SizeFor(s.windowSize == 0 ? 1 : s.windowSize, {}, {});
+  }
+  window_fit::Borders borders;
+  if (s.window == nullptr ||
+      SDL_GetWindowBordersSize(s.window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0 ||
+      borders.top <= 0) {
+    borders = kAssumedBorders;
+  }
+  return window_fit::SizeFor(s.windowSize, {usable.w, usable.h}, borders);
+}
+
 void SetKey(SDL_Scancode scancode, bool down) {
   const int key = KeyNumberFor(scancode);
   if (key < 0) return;
   S().keyDown[key] = down;
   // A tap shorter than a frame must still be seen once.
-  if (down) S().keyLatched[key] = true;
+  if (down) {
+    S().keyLatched[key] = true;
+    S().lastPressKey = key;
+    S().lastPressPad = -1;
+    S().padUsedLast = false;
+  }
 }
 
 // New events from the window system. While a picture is on its way out the window
@@ -515,12 +548,24 @@ int Sys_SetWindowed(int windowed) {
     const Uint32 flags = s.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (SDL_SetWindowFullscreen(s.window, flags) != 0) return -1;
     if (s.windowed) {
-      SDL_SetWindowSize(s.window, s.screenWidth, s.screenHeight);
+      const window_fit::Size size = WindowedSize();
+      SDL_SetWindowSize(s.window, size.width, size.height);
       SDL_SetWindowPosition(s.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     UpdateCanvas();
   }
   return 0;
+}
+
+void Sys_SetWindowSize(int windowSize) {
+  State& s = S();
+  s.windowSize = windowSize;
+  if (!s.initialised || s.options.offscreen || !s.windowed) return;
+  FinishShowingWindow();
+  const window_fit::Size size = WindowedSize();
+  SDL_SetWindowSize(s.window, size.width, size.height);
+  SDL_SetWindowPosition(s.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  UpdateCanvas();
 }
 
 int Sys_Init() {
@@ -557,8 +602,14 @@ int Sys_Init() {
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (!s.options.offscreen) flags |= SDL_WINDOW_RESIZABLE;
   if (!s.options.offscreen && !s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.screenWidth,
-                              s.screenHeight, flags);
+  // Off screen the window is always the logical screen, so pictures read back are too.
+  // Full screen starts from that size as well: where full screen changes nothing (below)
+  // the window is left at it.
+  const window_fit::Size size = s.options.offscreen || !s.windowed
+                                    ? window_fit::Size{s.screenWidth, s.screenHeight}
+                                    : WindowedSize();
+  s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                              size.height, flags);
   if (s.window == nullptr) {
     const std::string why = std::string("SDL_CreateWindow: ") + SDL_GetError();
     SDL_Quit();
@@ -725,8 +776,12 @@ int Sys_ClearScreen() {
 int Sys_ReadKeys(char* keys256) {
   State& s = S();
   if (s.initialised) DrainEvents();
+  for (int k = 0; k < 256; ++k) keys256[k] = (s.scriptedDown[k] || PadHolds(k)) ? 1 : 0;
   for (int k = 0; k < 256; ++k) {
-    keys256[k] = (s.keyDown[k] || s.keyLatched[k] || s.scriptedDown[k] || PadHolds(k)) ? 1 : 0;
+    if (s.keyDown[k] || s.keyLatched[k]) {
+      const int counter = CounterForKey(s.controls, k);
+      if (counter >= 0) keys256[counter] = 1;
+    }
     s.keyLatched[k] = false;
   }
   s.eventsFetched = false;
@@ -735,6 +790,40 @@ int Sys_ReadKeys(char* keys256) {
 }
 
 int Sys_NowMs() { return NowMs(); }
+
+void Sys_SetControls(const Controls& controls) {
+  S().controls = controls;
+  SetPadControls(controls);
+}
+
+Controls Sys_GetControls() { return S().controls; }
+
+const char* Sys_KeyName(int key) {
+  for (const KeyEntry* e = KeyTableBegin(); e != KeyTableEnd(); ++e) {
+    if (e->key == key) return e->name;
+  }
+  return "";
+}
+
+int Sys_KeyByName(const char* name) {
+  if (name == nullptr) return -1;
+  for (const KeyEntry* e = KeyTableBegin(); e != KeyTableEnd(); ++e) {
+    if (SameName(name, e->name)) return e->key;
+  }
+  return -1;
+}
+
+int Sys_TakePress(int* key, int* padButton) {
+  State& s = S();
+  if (s.initialised) DrainEvents();
+  if (s.lastPressKey < 0 && s.lastPressPad < 0) return 0;
+  *key = s.lastPressKey;
+  *padButton = s.lastPressPad;
+  s.lastPressKey = s.lastPressPad = -1;
+  return 1;
+}
+
+int Sys_PadUsedLast() { return S().padUsedLast ? 1 : 0; }
 
 int Sys_Random(int max) { return S().random.Next(max); }
 int Sys_TakeFocusLoss() {

@@ -56,8 +56,10 @@ nothing_made() {
 run 0 "usage: tiva" "$tiva" --help
 run 0 "tiva " "$tiva" --version
 grep -Eq '^tiva [0-9]+\.[0-9]+\.[0-9]+$' "$work/out.txt" || fail "--version said $(cat "$work/out.txt")"
-run 2 "usage: tiva [--data DIR]" "$tiva" --fullscreen
-run 2 "unknown option '--fullscreen'" "$tiva" --fullscreen
+run 2 "usage: tiva [--data DIR]" "$tiva" --full-screen
+run 2 "unknown option '--full-screen'" "$tiva" --full-screen
+run 2 "--windowed and --fullscreen together" "$tiva" --windowed --fullscreen
+run 0 "--windowed, --fullscreen" "$tiva" --windowed --help
 run 2 "usage: tiva" "$tiva" --data
 run 2 "usage: tiva" "$tiva" somefile
 nothing_made "the command line"

@@ -279,6 +279,38 @@ TEST_F(PadTest, ControllerConfigFromTheEnvironmentIsHonoured) {
   EXPECT_EQ(down, std::set<int>{Key::Escape});
 }
 
+// Rebound buttons feed their new actions' counters, on pads plugged in before and after
+// the change; the waiting Keys page hears the button itself, and the pad counts as used.
+TEST_F(PadTest, ReboundButtonsFeedTheirNewActions) {
+  VirtualPad& before = Plug();
+  EXPECT_TRUE(Frame().empty());
+  Controls controls = DefaultControls();
+  ASSERT_TRUE(BindPad(controls, Action::Dodge, PadButton::North));  // skill 2 gets West
+  Sys_SetControls(controls);
+  VirtualPad& after = Plug();
+  EXPECT_TRUE(Frame().empty());
+  int key = 0, button = 0;
+  while (Sys_TakePress(&key, &button) != 0) {
+  }
+  for (VirtualPad* pad : {&before, &after}) {
+    pad->SetButton(SDL_CONTROLLER_BUTTON_Y, true);
+    EXPECT_EQ(Frame(), std::set<int>{Key::E});
+    EXPECT_EQ(Sys_PadUsedLast(), 1);
+    ASSERT_EQ(Sys_TakePress(&key, &button), 1);
+    EXPECT_EQ(button, SDL_CONTROLLER_BUTTON_Y);
+    EXPECT_EQ(key, -1);
+    pad->SetButton(SDL_CONTROLLER_BUTTON_Y, false);
+    pad->SetButton(SDL_CONTROLLER_BUTTON_X, true);
+    EXPECT_EQ(Frame(), std::set<int>{Key::O});
+    pad->SetButton(SDL_CONTROLLER_BUTTON_X, false);
+    pad->SetButton(SDL_CONTROLLER_BUTTON_START, true);  // always pause
+    EXPECT_EQ(Frame(), std::set<int>{Key::Escape});
+    pad->SetButton(SDL_CONTROLLER_BUTTON_START, false);
+    EXPECT_TRUE(Frame().empty());
+  }
+  Sys_SetControls(DefaultControls());
+}
+
 class OffscreenPadTest : public PadTest {
  protected:
   void SetUp() override {

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -187,6 +188,41 @@ TEST_F(NoAudioDeviceTest, FallsBackToTheSilentDriverAndStillPlays) {
   ASSERT_GE(sound, 0);
   EXPECT_EQ(Snd_Play(sound, 3, 1), 0);
   EXPECT_EQ(Snd_IsPlaying(sound), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The effects volume scales every sound but music, as it starts, when its own volume
+// changes and when the effects volume itself changes while it plays.
+TEST_F(VirtualClockSoundTest, EffectsVolumeScalesEverythingButMusic) {
+  std::filesystem::create_directories("Sounds/BGM");
+  WriteWav("Sounds/BGM/track.wav", 250);
+  const int music = Snd_Load("Sounds/BGM/track.wav", 3, -1);
+  const int copy = Snd_Duplicate(sound, 3);
+  ASSERT_GE(music, 0);
+  auto mixer = [](int volume) { return volume * MIX_MAX_VOLUME / 255; };
+
+  Snd_SetEffectsVolume(40);
+  for (const int effect : {sound, copy}) {
+    Snd_SetVolume(200, effect);
+    Snd_Play(effect, 1, 1);
+    EXPECT_EQ(PlayingChannelVolume(), mixer(200 * 40 / 100));
+    Snd_SetVolume(100, effect);
+    EXPECT_EQ(PlayingChannelVolume(), mixer(100 * 40 / 100));
+    Snd_SetEffectsVolume(0);
+    EXPECT_EQ(PlayingChannelVolume(), 0);
+    Snd_SetEffectsVolume(40);
+    Snd_Stop(effect);
+  }
+  Snd_SetVolume(200, music);
+  Snd_Play(music, 3, 1);
+  EXPECT_EQ(PlayingChannelVolume(), mixer(200));
+  Snd_SetEffectsVolume(10);
+  EXPECT_EQ(PlayingChannelVolume(), mixer(200));
+  Snd_Stop(music);
+  Snd_SetEffectsVolume(100);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "app/keys.h"
 #include "app/platform.h"
+#include "app/text.h"
 #include "app/settings.h"
 #include "scenes/scene_config.h"
 #include "scenes/scene_credit.h"
@@ -117,6 +118,8 @@ TEST_F(FrontEndResourcesTest, OptionsPageDrawnCallByCall) {
       "Text 125 300 0 size 60 edge 0 BGM",
       "Text 355 500 " + Num(Gfx_Color(80, 80, 80)) + " size 30 edge 0 Window",
       "Text 755 500 " + Num(Gfx_Color(180, 180, 180)) + " size 30 edge 0 Full Screen",
+      // More rows follow on a second page.
+      "Text 540 574 " + Num(Gfx_Color(150, 150, 150)) + " size 30 edge 0 " + Text("options.more"),
       "Blend 1 0",
       "Draw 0 0 0 Images/Common/black.png",
       "Blend 0 0",

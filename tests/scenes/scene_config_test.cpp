@@ -10,6 +10,7 @@
 #include "app/save.h"
 #include "app/settings.h"
 #include "app/sound_bank.h"
+#include "app/text.h"
 #include "scenes/scene_config.h"
 #include "tests/scenes/front_end_fixture.h"
 
@@ -85,17 +86,19 @@ TEST_F(ConfigTest, VolumeStopsSilentlyAtItsLimits) {
   }
 }
 
-TEST_F(ConfigTest, CursorStaysOnItsTwoRowsButAlwaysSounds) {
+// The rows after the first two are on a second page (config_more_rows_test.cpp).
+TEST_F(ConfigTest, CursorStaysOnItsRowsButAlwaysSounds) {
   Active();
   Tap(config, {Key::Up});
   EXPECT_EQ(config.Cursor(), 0);
   Tap(config, {Key::Down});
-  Tap(config, {Key::Down});
   EXPECT_EQ(config.Cursor(), 1);
-  EXPECT_EQ(CursorSounds(), 3);
+  for (int i = 0; i < 8; ++i) Tap(config, {Key::Down});
+  EXPECT_EQ(config.Cursor(), 7);
+  EXPECT_EQ(CursorSounds(), 10);
   // Up then Down in one frame: the Down wins.
   Tap(config, {Key::Up, Key::Down});
-  EXPECT_EQ(config.Cursor(), 1);
+  EXPECT_EQ(config.Cursor(), 7);
 }
 
 TEST_F(ConfigTest, WindowRowOnlyChangesTowardsTheOtherMode) {
@@ -233,7 +236,8 @@ TEST_F(ConfigTest, RowsShowWhichIsChosenAndWhichModeIsCurrent) {
         EXPECT_EQ(colour, Gfx_Color(c.fullGrey, c.fullGrey, c.fullGrey));
       }
     }
-    std::vector<std::string> expected = {"OPTIONS", "BGM", "Window", "Full Screen"};
+    // Below the two rows, a line saying more follow on the next page.
+    std::vector<std::string> expected = {"OPTIONS", "BGM", "Window", "Full Screen", Text("options.more")};
     if (c.cursor == 0) expected.insert(expected.begin() + 1, "box");
     EXPECT_EQ(order, expected);
     const headless::Call& last = headless::Calls().back();

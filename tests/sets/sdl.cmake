@@ -42,5 +42,11 @@ if(TARGET tiva AND TARGET tiva-replay)
       COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../e2e/window_close.sh
               $<TARGET_FILE:tiva> ${CMAKE_BINARY_DIR}/data $<TARGET_FILE:tiva-close-window>)
     set_tests_properties(e2e.window_opens_switches_and_closes PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+    # The effects volume and a key binding kept from one run to the next.
+    add_test(NAME e2e.settings_kept
+      COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../e2e/settings_e2e.sh
+              $<TARGET_FILE:tiva> ${CMAKE_BINARY_DIR}/data $<TARGET_FILE:tiva-close-window>
+              ${CMAKE_BINARY_DIR}/artifacts)
+    set_tests_properties(e2e.settings_kept PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
   endif()
 endif()

@@ -4,9 +4,11 @@
 #include <random>
 
 #include "app/main_loop.h"
+#include "app/preferences.h"
 #include "app/save.h"
 #include "app/settings.h"
 #include "app/sound_bank.h"
+#include "app/text.h"
 #include "platform/headless/headless.h"
 #include "world/area_mgr.h"
 
@@ -29,6 +31,9 @@ void HeadlessTest::SetUp() {
   ResetAreaState();
   SoundBank::ResetForTests();
   Settings = SystemSettings{};
+  SetPreferencesPath("");
+  LoadPreferences();  // the defaults, and what a file would hold: nothing to write
+  SetLanguage("ja");
   ChapterNoticePending = false;
   Progress = SaveRecord{};
   ProgressBackup = SaveRecord{};
