@@ -60,12 +60,46 @@ void AttackObject::AppendBattleTargets() {
 }
 
 void AttackObject::RebuildTargets() {
-  // The flags and counts stay where they are, so the first entries keep theirs and the
-  // lists keep their room.
-  targets.clear();
-  AppendBattleTargets();
-  canHit.resize(targets.size(), 1);
-  sinceHit.resize(targets.size(), 0);
+  // Each target keeps its own flag and count wherever it now stands; someone new starts
+  // armed. Worked in place, so the lists keep their room and a battle does not allocate.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    if (!StillATarget(targets[i])) continue;
+    targets[kept] = targets[i];
+    canHit[kept] = canHit[i];
+    sinceHit[kept] = sinceHit[i];
+    ++kept;
+  }
+  targets.resize(kept);
+  canHit.resize(kept);
+  sinceHit.resize(kept);
+  const int count = owner == AttackOwner::Player ? BattleEnemyCount() : (BattlePlayer() != nullptr ? 1 : 0);
+  for (int j = 0; j < count; ++j) {
+    const auto at = targets.begin() + j;
+    const auto found = std::find(at, targets.end(), NewTarget(j));
+    if (found == targets.end()) {
+      targets.insert(at, NewTarget(j));
+      canHit.insert(canHit.begin() + j, 1);
+      sinceHit.insert(sinceHit.begin() + j, 0);
+      continue;
+    }
+    const auto k = found - targets.begin();
+    std::swap(targets[j], targets[k]);
+    std::swap(canHit[j], canHit[k]);
+    std::swap(sinceHit[j], sinceHit[k]);
+  }
+}
+
+CharaCommon* AttackObject::NewTarget(int j) const {
+  return owner == AttackOwner::Player ? BattleEnemy(j) : BattlePlayer();
+}
+
+bool AttackObject::StillATarget(const CharaCommon* target) const {
+  if (owner != AttackOwner::Player) return target == BattlePlayer();
+  for (int j = 0; j < BattleEnemyCount(); ++j) {
+    if (BattleEnemy(j) == target) return true;
+  }
+  return false;
 }
 
 void AttackObject::HitTarget(int i, int dmg, int attackerDir, int hitKind, int effectKind, CharaCommon* attacker) {
@@ -86,8 +120,11 @@ void AttackObject::RearmAll(int frames) {
 }
 
 bool AttackObject::Update() {
-  const auto update = StepsOfKind(kind).update;
-  if (update != nullptr && update(*this)) return true;
+  const AttackKindSteps& steps = StepsOfKind(kind);
+  // Armed again before the hit test, so a target can be hit exactly `rearm` frames after
+  // its last hit.
+  RearmAll(steps.rearm);
+  if (steps.update != nullptr && steps.update(*this)) return true;
   CommonTail();
   return false;
 }
