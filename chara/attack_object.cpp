@@ -52,11 +52,23 @@ void AttackObject::BuildTargets() {
 }
 
 void AttackObject::AppendBattleTargets() {
-  if (owner == AttackOwner::Player) {
-    for (int i = 0; i < BattleEnemyCount(); ++i) targets.push_back(BattleEnemy(i));
-  } else if (CharaCommon* player = BattlePlayer()) {
-    targets.push_back(player);
+  for (int j = 0; j < BattleTargetCount(); ++j) targets.push_back(BattleTarget(j));
+}
+
+int AttackObject::BattleTargetCount() const {
+  if (owner == AttackOwner::Player) return BattleEnemyCount();
+  return BattlePlayer() != nullptr ? 1 : 0;
+}
+
+CharaCommon* AttackObject::BattleTarget(int j) const {
+  return owner == AttackOwner::Player ? BattleEnemy(j) : BattlePlayer();
+}
+
+bool AttackObject::StillATarget(const CharaCommon* target) const {
+  for (int j = 0; j < BattleTargetCount(); ++j) {
+    if (BattleTarget(j) == target) return true;
   }
+  return false;
 }
 
 void AttackObject::RebuildTargets() {
@@ -73,12 +85,11 @@ void AttackObject::RebuildTargets() {
   targets.resize(kept);
   canHit.resize(kept);
   sinceHit.resize(kept);
-  const int count = owner == AttackOwner::Player ? BattleEnemyCount() : (BattlePlayer() != nullptr ? 1 : 0);
-  for (int j = 0; j < count; ++j) {
-    const auto at = targets.begin() + j;
-    const auto found = std::find(at, targets.end(), NewTarget(j));
+  for (int j = 0; j < BattleTargetCount(); ++j) {
+    CharaCommon* target = BattleTarget(j);
+    const auto found = std::find(targets.begin() + j, targets.end(), target);
     if (found == targets.end()) {
-      targets.insert(at, NewTarget(j));
+      targets.insert(targets.begin() + j, target);
       canHit.insert(canHit.begin() + j, 1);
       sinceHit.insert(sinceHit.begin() + j, 0);
       continue;
@@ -88,18 +99,6 @@ void AttackObject::RebuildTargets() {
     std::swap(canHit[j], canHit[k]);
     std::swap(sinceHit[j], sinceHit[k]);
   }
-}
-
-CharaCommon* AttackObject::NewTarget(int j) const {
-  return owner == AttackOwner::Player ? BattleEnemy(j) : BattlePlayer();
-}
-
-bool AttackObject::StillATarget(const CharaCommon* target) const {
-  if (owner != AttackOwner::Player) return target == BattlePlayer();
-  for (int j = 0; j < BattleEnemyCount(); ++j) {
-    if (BattleEnemy(j) == target) return true;
-  }
-  return false;
 }
 
 void AttackObject::HitTarget(int i, int dmg, int attackerDir, int hitKind, int effectKind, CharaCommon* attacker) {

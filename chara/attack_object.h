@@ -86,8 +86,10 @@ struct AttackObject : BasicState {
 
  private:
   void AppendBattleTargets();
-  // Target j of the battle's current list, and whether someone is still on that list.
-  CharaCommon* NewTarget(int j) const;
+  // Whom the object may aim at in the battle as it stands now: the enemies in list order,
+  // or the player alone.
+  int BattleTargetCount() const;
+  CharaCommon* BattleTarget(int j) const;
   bool StillATarget(const CharaCommon* target) const;
 };
 

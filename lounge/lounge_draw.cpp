@@ -228,8 +228,8 @@ void Scene_Lounge::DrawMachineOpening() {
     }
     Gfx_SetBlend(0, 0);
   }
-  // The side bars slide in during the first 20 frames.
-  // Each bar's position is worked out whole and only then cut to a pixel.
+  // The side bars slide in during the first 20 frames; each position is worked out whole
+  // and only then cut to a pixel.
   const double slide = t < 20 ? 50.0 * std::sin(t * std::numbers::pi / 40.0) : 50.0;
   Gfx_DrawRotated(static_cast<int>(kBarLeftX - 50 + slide), 360, 1.0, 0.0, machineBarImage, 1);
   Gfx_DrawRotated(static_cast<int>(kBarRightX + 50 - slide), 360, 1.0, 0.0, machineBarImage, 1, 1);
