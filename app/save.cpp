@@ -99,3 +99,11 @@ float SpeedForLevel(int level) {
   if (level < 1 || level > 10) return 35.0f;
   return kSpeedTable[level - 1];
 }
+
+void RecomputeBaseStats() {
+  const int32_t* level = Progress.statusLevel;
+  PlayerBaseStats.hp = PlayerBaseStats.maxHp = HpSpForLevel(level[0]);
+  PlayerBaseStats.sp = PlayerBaseStats.maxSp = HpSpForLevel(level[1]);
+  PlayerBaseStats.attack = AttackForLevel(level[2]);
+  PlayerBaseStats.speed = SpeedForLevel(level[3]);
+}

@@ -66,6 +66,9 @@ void ResetProgress();
 void ComputeChecks(SaveRecord& record);
 std::array<uint8_t, sizeof(SaveRecord)> EncodeSaveRecord(const SaveRecord& record);
 
+// PlayerBaseStats afresh from the four STATUS levels of Progress, hit and skill points full.
+void RecomputeBaseStats();
+
 int HpSpForLevel(int level);
 int AttackForLevel(int level);
 float SpeedForLevel(int level);

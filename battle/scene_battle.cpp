@@ -107,8 +107,10 @@ void Scene_Battle::finalise() {
 
   if (!ChapterRun) {
     if (exitChoice == ExitChoice::Exit) {
-      // Everything gained or changed since the lounge took its copy is undone.
+      // Everything gained or changed since the lounge took its copy is undone, the
+      // strength of refunded levels with it.
       Progress = ProgressBackup;
+      RecomputeBaseStats();
     } else if (exitChoice == ExitChoice::None) {
       Progress.missionDone = 1;
     }

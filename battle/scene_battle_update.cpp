@@ -100,18 +100,20 @@ void Scene_Battle::UpdateRunning(bool focusLost) {
   if (player->removeMe) state = BattleState::GameOver;
   StepExhaustion();
   RemoveFinishedEnemies();
+  // Nobody may keep aiming at an enemy that is gone. Done before a new wave is made: an
+  // enemy of the new wave may be built where a gone one was, and the attack objects know
+  // their targets by who they are.
+  if (static_cast<int32_t>(enemies.size()) < enemyCount) {
+    RebuildBattleGlobals();
+    HandPlayerTheEnemies();
+    AttackManager::Instance().RebuildAllTargets();
+  }
   if (enemies.empty()) {
     if (waveIndex < waveCount) {
       AdvanceWave();
     } else {
       state = BattleState::Cleared;
     }
-  }
-  if (static_cast<int32_t>(enemies.size()) < enemyCount) {
-    RebuildBattleGlobals();
-    // Nobody may keep aiming at an enemy that is gone.
-    HandPlayerTheEnemies();
-    AttackManager::Instance().RebuildAllTargets();
   }
   DropMgr::Instance().Update();
 }

@@ -25,6 +25,8 @@ struct AttackKindSteps {
   bool (*updateInLounge)(AttackObject& o);
   void (*draw)(AttackObject& o);
   int drawLayer;
+  // Frames after its last hit a target can be hit again; 0: once per object.
+  int rearm = 0;
 };
 
 // The row of a kind; an all-empty row outside the kinds in use.

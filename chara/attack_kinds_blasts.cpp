@@ -36,10 +36,11 @@ bool UpdatePillar(AttackObject& o) {
   const int t = o.lifeFrames;
   if (t == 18) o.LoopSoundIfIdle();
   if (t >= 18) EnemyHitEllipse(o, 5, 120, 240);
-  o.RearmAll(30);
   if (t >= 121 && t <= 130) o.SetSoundVolume(255 - (t - 121) * 255 / 10);
   if (t == 130) {
     if (o.SoundPlaying()) o.StopSound();
+    // The sound is shared: the next pillar must not start faded out.
+    o.SetSoundVolume(255);
     return true;
   }
   return false;
@@ -59,7 +60,6 @@ bool UpdateSummonedFlame(AttackObject& o) {
   const int t = o.lifeFrames;
   o.PlaySoundIfIdle();
   if (t >= 20 && t <= 999) EnemyHitEllipse(o, 0, 30, 60);
-  o.RearmAll(50);
   return t == 1027;
 }
 
@@ -202,8 +202,8 @@ void DrawDrainStrike(AttackObject& o) {
 
 constexpr AttackKindRow kRows[] = {
     {0, {UpdateFireBurst, nullptr, DrawFireBurst, 1}},
-    {1, {UpdatePillar, nullptr, DrawPillar, 2}},
-    {3, {UpdateSummonedFlame, nullptr, DrawSummonedFlame, 0}},
+    {1, {UpdatePillar, nullptr, DrawPillar, 2, 30}},
+    {3, {UpdateSummonedFlame, nullptr, DrawSummonedFlame, 0, 50}},
     {5, {UpdateRedBomb, nullptr, DrawBomb, 0}},
     {6, {UpdateOrangeBomb, nullptr, DrawBomb, 0}},
     {7, {UpdateBolt, nullptr, DrawBolt, 0}},

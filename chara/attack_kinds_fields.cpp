@@ -53,7 +53,6 @@ bool UpdateRingBlast(AttackObject& o) {
       });
     }
   }
-  o.RearmAll(30);
   return t == 200;
 }
 
@@ -103,7 +102,6 @@ bool UpdateBeam(AttackObject& o) {
   if (t >= 12 && t <= 199) {
     EnemyHit(o, 14, [&](const CharaCommon& c) { return c.HitBand(o.posX, o.posY, o.facing, 44); });
   }
-  o.RearmAll(10);
   if (t >= 200) o.SetSoundVolume(255 - (t - 200) * 255 / 17);
   if (t == 217) {
     o.StopSound();
@@ -134,11 +132,11 @@ void DrawBeam(AttackObject& o) {
 
 constexpr AttackKindRow kRows[] = {
     {2, {UpdateDarkening, nullptr, DrawDarkening, 3}},
-    {10, {UpdateRingBlast, nullptr, DrawRingBlast, 0}},
+    {10, {UpdateRingBlast, nullptr, DrawRingBlast, 0, 30}},
     {14, {UpdateHealAll, nullptr, DrawHealAll, 2}},
     {15, {UpdateEnrage, nullptr, nullptr, 1}},
     {17, {UpdateShieldAll, nullptr, nullptr, 0}},
-    {19, {UpdateBeam, nullptr, DrawBeam, 2}},
+    {19, {UpdateBeam, nullptr, DrawBeam, 2, 10}},
 };
 
 }  // namespace

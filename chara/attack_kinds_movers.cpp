@@ -39,7 +39,6 @@ bool UpdateWanderer(AttackObject& o) {
     o.facing = Sys_Random(7);
   }
   if (t >= 20 && t <= 499) EnemyHitEllipse(o, 7, 16, 32);
-  o.RearmAll(30);
   return t == 519;
 }
 
@@ -55,7 +54,6 @@ void DrawWanderer(AttackObject& o) {
 bool UpdateWave(AttackObject& o) {
   o.MoveEightWay(o.facing, 50, true);
   EnemyHitEllipse(o, 10, 16, 32);
-  o.RearmAll(30);
   return o.lifeFrames == 200;
 }
 
@@ -95,7 +93,6 @@ bool UpdateRoller(AttackObject& o) {
       if (o.facing >= 0 && o.facing < 4) o.facing = kReverse[o.facing];
     }
   }
-  o.RearmAll(100);
   return t == 1015;
 }
 
@@ -114,9 +111,9 @@ void DrawRoller(AttackObject& o) {
 
 constexpr AttackKindRow kRows[] = {
     {4, {UpdateShot, nullptr, DrawShot, 1}},
-    {9, {UpdateWanderer, nullptr, DrawWanderer, 0}},
-    {11, {UpdateWave, nullptr, DrawWave, 1}},
-    {18, {UpdateRoller, nullptr, DrawRoller, 1}},
+    {9, {UpdateWanderer, nullptr, DrawWanderer, 0, 30}},
+    {11, {UpdateWave, nullptr, DrawWave, 1, 30}},
+    {18, {UpdateRoller, nullptr, DrawRoller, 1, 100}},
 };
 
 }  // namespace

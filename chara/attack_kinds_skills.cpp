@@ -23,7 +23,6 @@ bool UpdateArrow(AttackObject& o) {
   if (t == 9) o.PlaySound();
   if (t >= 9) o.MoveDiagonal(o.facing, 200, true);
   HitArmed(o, HitKind::Normal, 4, nullptr, [&](const CharaCommon& e) { return WithinReach(o, e); });
-  o.RearmAll(30);
   return t == 300;
 }
 
@@ -118,7 +117,6 @@ bool RunDamageFloor(AttackObject& o, bool hits) {
     HitArmed(o, HitKind::Unguarded, 0, nullptr,
              [&](const CharaCommon& e) { return e.HitEllipse(o.posX, o.posY, 60, 120); });
   }
-  if (hits) o.RearmAll(50);
   if (t == 1020) {
     o.StopSound();
     return true;
@@ -201,11 +199,11 @@ void DrawBarrier(AttackObject& o) {
 }
 
 constexpr AttackKindRow kRows[] = {
-    {AttackKind::Arrow, {UpdateArrow, UpdateArrowInLounge, DrawArrow, 1}},
+    {AttackKind::Arrow, {UpdateArrow, UpdateArrowInLounge, DrawArrow, 1, 30}},
     {AttackKind::ShadowB, {UpdateShadow, UpdateShadowInLounge, DrawShadow, 1}},
     {AttackKind::ShadowR, {UpdateShadow, UpdateShadowInLounge, DrawShadow, 1}},
     {AttackKind::ShadowL, {UpdateShadow, UpdateShadowInLounge, DrawShadow, 1}},
-    {AttackKind::DamageFloor, {UpdateDamageFloor, UpdateDamageFloorInLounge, DrawDamageFloor, 0}},
+    {AttackKind::DamageFloor, {UpdateDamageFloor, UpdateDamageFloorInLounge, DrawDamageFloor, 0, 50}},
     {AttackKind::Bullet, {UpdateBullet, UpdateBulletInLounge, DrawBullet, 1}},
     {AttackKind::Barrier, {UpdateBarrier, UpdateBarrierInLounge, DrawBarrier, 0}},
 };

@@ -52,20 +52,53 @@ void AttackObject::BuildTargets() {
 }
 
 void AttackObject::AppendBattleTargets() {
-  if (owner == AttackOwner::Player) {
-    for (int i = 0; i < BattleEnemyCount(); ++i) targets.push_back(BattleEnemy(i));
-  } else if (CharaCommon* player = BattlePlayer()) {
-    targets.push_back(player);
+  for (int j = 0; j < BattleTargetCount(); ++j) targets.push_back(BattleTarget(j));
+}
+
+int AttackObject::BattleTargetCount() const {
+  if (owner == AttackOwner::Player) return BattleEnemyCount();
+  return BattlePlayer() != nullptr ? 1 : 0;
+}
+
+CharaCommon* AttackObject::BattleTarget(int j) const {
+  return owner == AttackOwner::Player ? BattleEnemy(j) : BattlePlayer();
+}
+
+bool AttackObject::StillATarget(const CharaCommon* target) const {
+  for (int j = 0; j < BattleTargetCount(); ++j) {
+    if (BattleTarget(j) == target) return true;
   }
+  return false;
 }
 
 void AttackObject::RebuildTargets() {
-  // The flags and counts stay where they are, so the first entries keep theirs and the
-  // lists keep their room.
-  targets.clear();
-  AppendBattleTargets();
-  canHit.resize(targets.size(), 1);
-  sinceHit.resize(targets.size(), 0);
+  // Each target keeps its own flag and count wherever it now stands; someone new starts
+  // armed. Worked in place, so the lists keep their room and a battle does not allocate.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    if (!StillATarget(targets[i])) continue;
+    targets[kept] = targets[i];
+    canHit[kept] = canHit[i];
+    sinceHit[kept] = sinceHit[i];
+    ++kept;
+  }
+  targets.resize(kept);
+  canHit.resize(kept);
+  sinceHit.resize(kept);
+  for (int j = 0; j < BattleTargetCount(); ++j) {
+    CharaCommon* target = BattleTarget(j);
+    const auto found = std::find(targets.begin() + j, targets.end(), target);
+    if (found == targets.end()) {
+      targets.insert(targets.begin() + j, target);
+      canHit.insert(canHit.begin() + j, 1);
+      sinceHit.insert(sinceHit.begin() + j, 0);
+      continue;
+    }
+    const auto k = found - targets.begin();
+    std::swap(targets[j], targets[k]);
+    std::swap(canHit[j], canHit[k]);
+    std::swap(sinceHit[j], sinceHit[k]);
+  }
 }
 
 void AttackObject::HitTarget(int i, int dmg, int attackerDir, int hitKind, int effectKind, CharaCommon* attacker) {
@@ -86,8 +119,11 @@ void AttackObject::RearmAll(int frames) {
 }
 
 bool AttackObject::Update() {
-  const auto update = StepsOfKind(kind).update;
-  if (update != nullptr && update(*this)) return true;
+  const AttackKindSteps& steps = StepsOfKind(kind);
+  // Armed again before the hit test, so a target can be hit exactly `rearm` frames after
+  // its last hit.
+  RearmAll(steps.rearm);
+  if (steps.update != nullptr && steps.update(*this)) return true;
   CommonTail();
   return false;
 }

@@ -44,7 +44,7 @@ struct AttackObject : BasicState {
 
   // Player objects aim at the battle's enemies, enemy objects at the battle's player.
   void BuildTargets();
-  // Like BuildTargets, but keeps the bits and counts of the first entries by position.
+  // Like BuildTargets, but a target still in the battle keeps its bit and count.
   void RebuildTargets();
   // Hurts target i if it is armed, and disarms it.
   void HitTarget(int i, int damage, int attackerDir, int hitKind, int effectKind, CharaCommon* attacker);
@@ -86,6 +86,11 @@ struct AttackObject : BasicState {
 
  private:
   void AppendBattleTargets();
+  // Whom the object may aim at in the battle as it stands now: the enemies in list order,
+  // or the player alone.
+  int BattleTargetCount() const;
+  CharaCommon* BattleTarget(int j) const;
+  bool StillATarget(const CharaCommon* target) const;
 };
 
 // Draw layer a kind starts on.

@@ -105,7 +105,11 @@ void Enemy1::Update() {
     Snd_Stop(fireLoop);
   }
   if (state == EnemyState::Walk) ++walkFrames;
-  if (++barrageTimer >= temper.barrageEvery) {
+  // The clock strikes on the frame after it has reached its count, as the dasher's
+  // summon clock does: a barrage every M + 1 frames.
+  if (barrageTimer < temper.barrageEvery) {
+    ++barrageTimer;
+  } else {
     barrageTimer = 0;
     if (state != EnemyState::Dying) SetState(Enemy1State::Barrage);
   }

@@ -116,7 +116,8 @@ void Enemy3::Update() {
       break;
     case Enemy3State::Watch:
       if (FaceIfOnDiagonal()) SetState(Enemy3State::Dash);
-      if (t == 50) {
+      // Read live: a dash begun this frame has restarted the count.
+      if (stateTimer == 50) {
         FacePlayer();
         SetState(Enemy3State::Stalk);
       }

@@ -40,6 +40,7 @@ constexpr AnimRow kWalkAnim = {5, 4, 6, 12};
 constexpr AnimRow kHeavyAnim = {5, 6, 24, 32};
 constexpr AnimRow kTripleAnim = {5, 4, 25, 33};
 constexpr AnimRow kCastAnim = {5, 2, 18, 20};
+constexpr AnimRow kCollectAnim = {5, 3, 0, 3};
 
 bool InTripleWindow(int t) { return (t >= 10 && t <= 19) || (t >= 30 && t <= 39) || (t >= 50 && t <= 59); }
 
@@ -214,8 +215,9 @@ void Enemy6::Animate() {
   if (removeMe) return;
   switch (state) {
     case EnemyState::Idle:
-    case EnemyState::Stunned:
-    case EnemyState::Collecting: PlayAnim(kIdleAnim); break;
+    case EnemyState::Stunned: PlayAnim(kIdleAnim); break;
+    // The idle cells, at twice the pace.
+    case EnemyState::Collecting: PlayAnim(kCollectAnim); break;
     case Enemy6State::Walk:
     case Enemy6State::Prowl: PlayAnim(kWalkAnim); break;
     case Enemy6State::Heavy: PlayAnim(kHeavyAnim); break;

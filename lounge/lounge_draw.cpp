@@ -228,11 +228,11 @@ void Scene_Lounge::DrawMachineOpening() {
     }
     Gfx_SetBlend(0, 0);
   }
-  // The side bars slide in during the first 20 frames.
+  // The side bars slide in during the first 20 frames; each position is worked out whole
+  // and only then cut to a pixel.
   const double slide = t < 20 ? 50.0 * std::sin(t * std::numbers::pi / 40.0) : 50.0;
-  const int offset = static_cast<int>(50.0 - slide);
-  Gfx_DrawRotated(kBarLeftX - offset, 360, 1.0, 0.0, machineBarImage, 1);
-  Gfx_DrawRotated(kBarRightX + offset, 360, 1.0, 0.0, machineBarImage, 1, 1);
+  Gfx_DrawRotated(static_cast<int>(kBarLeftX - 50 + slide), 360, 1.0, 0.0, machineBarImage, 1);
+  Gfx_DrawRotated(static_cast<int>(kBarRightX + 50 - slide), 360, 1.0, 0.0, machineBarImage, 1, 1);
   // The frame lines blink in, then stay.
   if (t >= 50 || (t >= 40 && ((t - 40) / 2) % 2 == 0)) DrawAtAlpha(200, 0, 0, machineMainImage);
   if (t >= 50) {

@@ -297,7 +297,7 @@ void Scene_Lounge::UpdateRoam() {
     openKind = OpenKind::Help;
     openTimer = 0;
     mode = LoungeMode::Opening;
-    return;
+    // The rest of the frame runs all the same, so the area keeps its count.
   }
   player.Update();
   AreaMgr& area = AreaMgr::Instance();

@@ -3,6 +3,7 @@
 #include "app/main_loop.h"
 #include "app/platform.h"
 #include "app/save.h"
+#include "chara/player.h"
 #include "lounge/upgrade_slots.h"
 #include "lounge/upgrade_tables.h"
 
@@ -173,6 +174,14 @@ void DrawMagcellCount(int font30) {
       return;
     }
   }
+}
+
+void ShowStatsOnPlayer(Player& player) {
+  player.maxHp = PlayerBaseStats.maxHp;
+  player.maxSp = PlayerBaseStats.maxSp;
+  player.attackPower = PlayerBaseStats.attack;
+  player.walkSpeed = PlayerBaseStats.speed;
+  player.ApplyPerks();
 }
 
 bool SlotHoldsDropPerk(int slot) { return upgrade::IsDropRatePerk(Progress.equippedPerks[slot]); }

@@ -97,8 +97,9 @@ void DrawBlinking(int x, int y, int image, int32_t openTimer);
 // The magcell count under the machine frame's label "マグセル" (the frame draws the label).
 void DrawMagcellCount(int font30);
 
-// PlayerBaseStats afresh from the four STATUS levels of Progress, hit and skill points full.
-void RecomputeBaseStats();
+// The display player starts again from PlayerBaseStats and takes the equipped perks, hit
+// and skill points full: the status display shows what the next battle's player will have.
+void ShowStatsOnPlayer(Player& player);
 
 // Prices in magcells; -1 for a level or id that is never bought.
 int LevelUpCost(int level);

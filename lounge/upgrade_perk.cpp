@@ -22,16 +22,7 @@ bool DropPerkClash(int id, int slot) {
   return upgrade::IsDropRatePerk(id) && !SlotHoldsDropPerk(slot) && AnySlotHoldsDropPerk();
 }
 
-// The display player starts again from the base stats and takes the new perk set, so
-// the status display shows what the next battle's player will have, full.
-void ShowPerksOnPlayer(MachineFrame& frame, int, int) {
-  Player& player = frame.player;
-  player.maxHp = PlayerBaseStats.maxHp;
-  player.maxSp = PlayerBaseStats.maxSp;
-  player.attackPower = PlayerBaseStats.attack;
-  player.walkSpeed = PlayerBaseStats.speed;
-  player.ApplyPerks();
-}
+void ShowPerksOnPlayer(MachineFrame& frame, int, int) { ShowStatsOnPlayer(frame.player); }
 
 void DrawDescription(int id, int font) {
   const char* description = upgrade::kPerkMenu[id].description;

@@ -21,27 +21,15 @@ constexpr StatusRowLayout kRows[upgrade::kStatusRows] = {
     {"HP", 530, 190}, {"SP", 530, 290}, {"ATTACK", 490, 390}, {"SPEED", 500, 490}};
 
 // The new level's value goes into the base stats and, so the status display shows it at
-// once, into the display player. Perks are applied when the next battle builds its
-// player, not here.
+// once, into the display player, with the equipped perks on top as the PERK page does.
 void RaiseLevel(int32_t row, int32_t level, Player& player) {
   switch (row) {
-    case HpRow:
-      PlayerBaseStats.maxHp = HpSpForLevel(level);
-      player.maxHp = player.hp = PlayerBaseStats.maxHp;
-      break;
-    case SpRow:
-      PlayerBaseStats.maxSp = HpSpForLevel(level);
-      player.maxSp = player.sp = PlayerBaseStats.maxSp;
-      break;
-    case AttackRow:
-      PlayerBaseStats.attack = AttackForLevel(level);
-      player.attackPower = PlayerBaseStats.attack;
-      break;
-    case SpeedRow:
-      PlayerBaseStats.speed = SpeedForLevel(level);
-      player.walkSpeed = PlayerBaseStats.speed;
-      break;
+    case HpRow: PlayerBaseStats.maxHp = HpSpForLevel(level); break;
+    case SpRow: PlayerBaseStats.maxSp = HpSpForLevel(level); break;
+    case AttackRow: PlayerBaseStats.attack = AttackForLevel(level); break;
+    case SpeedRow: PlayerBaseStats.speed = SpeedForLevel(level); break;
   }
+  ShowStatsOnPlayer(player);
 }
 
 int32_t Digits(int32_t value) {
@@ -54,14 +42,6 @@ int32_t Digits(int32_t value) {
 }
 
 }  // namespace
-
-void RecomputeBaseStats() {
-  const int32_t* level = Progress.statusLevel;
-  PlayerBaseStats.hp = PlayerBaseStats.maxHp = HpSpForLevel(level[HpRow]);
-  PlayerBaseStats.sp = PlayerBaseStats.maxSp = HpSpForLevel(level[SpRow]);
-  PlayerBaseStats.attack = AttackForLevel(level[AttackRow]);
-  PlayerBaseStats.speed = SpeedForLevel(level[SpeedRow]);
-}
 
 void UpgradeMenu::UpdateStatusPage(MachineFrame& frame) {
   const UpgradeSounds& sounds = frame.sounds;

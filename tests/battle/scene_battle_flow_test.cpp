@@ -5,6 +5,7 @@
 #include "app/keys.h"
 #include "app/save.h"
 #include "battle/battle_globals.h"
+#include "chara/attack_manager.h"
 #include "chara/attack_skills.h"
 #include "chara/player.h"
 #include "enemy/enemy.h"
@@ -75,6 +76,39 @@ TEST_F(BattleTest, RemovingSomeEnemiesRebuildsEveryListInOrder) {
   const std::vector<Enemy*> expected = {second, last};
   EXPECT_EQ(BattleEnemies, expected);
   EXPECT_EQ(scene.ThePlayer()->enemies, expected);
+}
+
+// An attack object still alive when enemies go, or a new wave comes, knows each enemy by
+// who it is: whom it has hit stays hit, whoever is new is fair game.
+TEST_F(BattleTest, AttackObjectsKeepEachEnemysHitAcrossRemovalsAndWaves) {
+  StartRunning(2);
+  FinishWave();
+  Frames(1);
+  ASSERT_EQ(scene.Enemies().size(), 3u);
+  FreezeEnemies();
+  // A floor far from everyone, which has just hit the second enemy.
+  AttackObject& floor =
+      *AttackManager::Instance().Spawn(AttackOwner::Player, AttackKind::DamageFloor, -5000, -5000, 5, 0, nullptr, nullptr);
+  Frames(1);
+  ASSERT_EQ(floor.targets.size(), 3u);
+  floor.canHit[1] = 0;
+  Enemy* second = scene.Enemies()[1].get();
+  Enemy* third = scene.Enemies()[2].get();
+  scene.Enemies()[0]->removeMe = true;
+  Frames(1);
+  ASSERT_EQ(floor.targets, (std::vector<CharaCommon*>{second, third}));
+  EXPECT_EQ(floor.canHit, (std::vector<uint8_t>{0, 1}));
+  EXPECT_EQ(floor.sinceHit[0], 1);
+
+  FinishWave();
+  Frames(1);
+  ASSERT_EQ(scene.WaveIndex(), 3);
+  ASSERT_EQ(floor.targets.size(), scene.Enemies().size());
+  for (size_t i = 0; i < floor.targets.size(); ++i) {
+    EXPECT_EQ(floor.targets[i], scene.Enemies()[i].get());
+    EXPECT_EQ(floor.canHit[i], 1) << "newcomer " << i;
+    EXPECT_EQ(floor.sinceHit[i], 0) << "newcomer " << i;
+  }
 }
 
 TEST_F(BattleTest, WaveEndHealsComeQuarterFirstAndNeverAfterTheLastWave) {
@@ -221,9 +255,13 @@ TEST_F(BattleTest, PauseRestartPutsBackOnlyTheMagcells) {
   EXPECT_EQ(Progress.missionDone, 0);
 }
 
-TEST_F(BattleTest, PauseExitPutsBackTheWholeBackup) {
+TEST_F(BattleTest, PauseExitPutsBackTheWholeBackupAndTakesBackTheStrengthOfRefundedLevels) {
   Progress.battleHelpPending = 1;
   ProgressBackup.battleHelpPending = 1;
+  // Levels bought since the lounge took its copy, and in effect.
+  Progress.statusLevel[0] = 4;
+  Progress.statusLevel[2] = 6;
+  RecomputeBaseStats();
   StartRunning(2);
   Frames(60);
   Press({Key::Enter});
@@ -240,6 +278,11 @@ TEST_F(BattleTest, PauseExitPutsBackTheWholeBackup) {
   finalised = true;
   EXPECT_EQ(Progress.magcells, 300);
   EXPECT_EQ(Progress.battleHelpPending, 1);
+  EXPECT_EQ(Progress.statusLevel[0], 1);
+  EXPECT_EQ(Progress.statusLevel[2], 1);
+  EXPECT_EQ(PlayerBaseStats.maxHp, HpSpForLevel(1));
+  EXPECT_EQ(PlayerBaseStats.hp, HpSpForLevel(1));
+  EXPECT_EQ(PlayerBaseStats.attack, AttackForLevel(1));
 }
 
 TEST_F(BattleTest, EscapeWithEnterOnRestartResumesAndTheClearStillLeadsToTheLounge) {

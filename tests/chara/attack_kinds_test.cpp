@@ -114,7 +114,7 @@ TEST_F(AttackKindsTest, TheArrowFliesThroughWallsInBattleButStopsAtThemInTheLoun
   EXPECT_TRUE(PlayerObjects().empty());
 }
 
-TEST_F(AttackKindsTest, TheArrowHitsEveryEnemyItPassesAndOneThatKeepsUpEvery31Frames) {
+TEST_F(AttackKindsTest, TheArrowHitsEveryEnemyItPassesAndOneThatKeepsUpEvery30Frames) {
   StandingEnemy& first = AddEnemy(1200, 1100);
   StandingEnemy& second = AddEnemy(1400, 1200);
   StandingEnemy& follower = AddEnemy(1000, 1000);
@@ -130,7 +130,57 @@ TEST_F(AttackKindsTest, TheArrowHitsEveryEnemyItPassesAndOneThatKeepsUpEvery31Fr
   }
   EXPECT_EQ(first.hp, 990);
   EXPECT_EQ(second.hp, 990);
-  EXPECT_EQ(followerHits, (std::vector<int>{0, 31, 62})) << "hit, then disarmed for 30 frames";
+  EXPECT_EQ(followerHits, (std::vector<int>{0, 30, 60})) << "hit, then hit again 30 frames later";
+}
+
+// Someone who stays in reach is hit again exactly the kind's re-arm frames after each hit.
+TEST_F(AttackKindsTest, ATargetIsHitAgainExactlyItsReArmFramesAfterItsLastHit) {
+  struct Case {
+    const char* what;
+    int owner;
+    int kind;
+    int frames;
+    std::vector<int> hitAt;  // the object's ages
+  };
+  const Case cases[] = {
+      {"damage floor", AttackOwner::Player, AttackKind::DamageFloor, 170, {10, 60, 110, 160}},
+      {"pillar", AttackOwner::Enemy, 1, 131, {18, 48, 78, 108}},
+      {"beam", AttackOwner::Enemy, 19, 218,
+       {12, 22, 32, 42, 52, 62, 72, 82, 92, 102, 112, 122, 132, 142, 152, 162, 172, 182, 192}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AttackManager::Destroy();
+    enemies.clear();
+    BattleEnemies.clear();
+    player.hp = 100000;
+    CharaCommon& target = c.owner == AttackOwner::Player ? static_cast<CharaCommon&>(AddEnemy(640, 360, 100000))
+                                                        : static_cast<CharaCommon&>(player);
+    // 40 across and 20 down from the object: inside each kind's reach.
+    AttackManager::Instance().Spawn(c.owner, c.kind, 600, 340, 1, 2, nullptr, nullptr);
+    std::vector<int> hits;
+    for (int t = 0; t < c.frames; ++t) {
+      const int before = target.hp;
+      Run(1);
+      if (target.hp < before) hits.push_back(t);
+    }
+    EXPECT_EQ(hits, c.hitAt);
+  }
+}
+
+TEST_F(AttackKindsTest, APillarPutsTheSharedSoundBackToFullVolumeForTheNext) {
+  AttackManager& m = AttackManager::Instance();
+  m.Spawn(AttackOwner::Enemy, 1, 5000, 5000, 100, 0, m.enemy2AttackCells, &m.seTower);
+  Run(130);
+  ASSERT_EQ(EnemyObjects().size(), 1u);
+  EXPECT_LT(headless::SoundVolume(m.seTower), 255) << "fading out";
+  Run(1);
+  ASSERT_TRUE(EnemyObjects().empty());
+  EXPECT_EQ(headless::SoundVolume(m.seTower), 255);
+  m.Spawn(AttackOwner::Enemy, 1, 5000, 5000, 100, 0, m.enemy2AttackCells, &m.seTower);
+  Run(19);
+  EXPECT_TRUE(headless::SoundLooping(m.seTower));
+  EXPECT_EQ(headless::SoundVolume(m.seTower), 255);
 }
 
 TEST_F(AttackKindsTest, ABulletBurstsOnTheFirstEnemyInListOrder) {

@@ -40,34 +40,35 @@ TEST_F(AttackManagerTest, RemovalDuringAPassNeverHoldsBackTheNextObject) {
   }
 }
 
-TEST_F(AttackManagerTest, RebuildingTargetsKeepsEachBitByPosition) {
+TEST_F(AttackManagerTest, RebuildingTargetsKeepsEachTargetsOwnBitWhereverItNowStands) {
   struct Case {
-    int before;        // enemies when the object was spawned
-    int after;         // enemies after the rebuild
-    int disarmed;      // the entry hit before the rebuild
+    const char* what;
+    std::vector<int> after;  // which of the three enemies remain, in order; -1 a newcomer
     std::vector<uint8_t> bits;
     std::vector<int> counts;
   };
+  // Of three enemies, the middle one was hit 4 frames ago.
   const Case cases[] = {
-      {2, 3, 1, {1, 0, 1}, {0, 4, 0}},  // a wave arrives: the newcomer is armed
-      {3, 2, 0, {0, 1}, {4, 0}},        // one falls: the first entries stay as they were
-      {1, 1, 0, {0}, {4}},
+      {"the last goes", {0, 1}, {1, 0}, {0, 4}},
+      {"the first goes", {1, 2}, {0, 1}, {4, 0}},
+      {"the one hit goes", {0, 2}, {1, 1}, {0, 0}},
+      {"a wave arrives", {0, 1, 2, -1}, {1, 0, 1, 1}, {0, 4, 0, 0}},
+      {"everyone is new", {-1, -1}, {1, 1}, {0, 0}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.before << " -> " << c.after);
+    SCOPED_TRACE(c.what);
     AttackManager::Destroy();
     enemies.clear();
     BattleEnemies.clear();
-    for (int i = 0; i < c.before; ++i) AddEnemy(3000.0f + 100.0f * i, 3000.0f);
+    for (int i = 0; i < 3; ++i) AddEnemy(3000.0f + 100.0f * i, 3000.0f);
     AttackObject& o = SpawnPlayerObject(AttackKind::DamageFloor, 0, 0);
-    o.canHit[c.disarmed] = 0;
-    o.sinceHit[c.disarmed] = 4;
-    enemies.resize(c.after < c.before ? c.after : c.before);
-    BattleEnemies.resize(enemies.size());
-    while (static_cast<int>(BattleEnemies.size()) < c.after) AddEnemy(4000.0f, 3000.0f);
+    o.canHit[1] = 0;
+    o.sinceHit[1] = 4;
+    std::vector<Enemy*> now;
+    for (int k : c.after) now.push_back(k < 0 ? &AddEnemy(4000.0f, 3000.0f) : enemies[static_cast<std::size_t>(k)].get());
+    BattleEnemies = now;
     AttackManager::Instance().RebuildAllTargets();
-    ASSERT_EQ(o.targets.size(), static_cast<std::size_t>(c.after));
-    EXPECT_EQ(o.targets.back(), BattleEnemies.back());
+    EXPECT_EQ(o.targets, std::vector<CharaCommon*>(now.begin(), now.end()));
     EXPECT_EQ(o.canHit, c.bits);
     EXPECT_EQ(o.sinceHit, c.counts);
   }

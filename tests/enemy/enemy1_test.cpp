@@ -28,11 +28,12 @@ class Enemy1Test : public ArenaTest {
   }
 };
 
+// The clock strikes on the frame after it has counted to the variant's period.
 TEST_F(Enemy1Test, VariantsSetTheBarrageClock) {
   const struct {
     int variant;
     int first;
-  } cases[] = {{0, 1000}, {3, 500}, {4, 250}, {2, -1}};
+  } cases[] = {{0, 1001}, {3, 501}, {4, 251}, {2, -1}};
   for (const auto& c : cases) {
     Enemy1& e = Caster(c.variant);
     EXPECT_EQ(FirstBarrage(e, 3000), c.first) << "variant " << c.variant;
@@ -42,7 +43,7 @@ TEST_F(Enemy1Test, VariantsSetTheBarrageClock) {
 
 TEST_F(Enemy1Test, BarrageFiresTenShotsLoopsItsSoundAndEndsInAStun) {
   Enemy1& e = Caster(4);
-  ASSERT_EQ(FirstBarrage(e, 300), 250);
+  ASSERT_EQ(FirstBarrage(e, 300), 251);
   const auto& shots = AttackManager::Instance().enemyObjects;
   int frames = 0;
   while (e.state == Enemy1State::Barrage && frames < 500) {
@@ -63,7 +64,7 @@ TEST_F(Enemy1Test, ABarrageDueOnADyingCasterStaysUnstarted) {
   e.hp = 0;
   EnemyFrame();
   ASSERT_EQ(e.state, EnemyState::Dying);
-  e.barrageTimer = 249;
+  e.barrageTimer = 250;
   EnemyFrame();
   EXPECT_EQ(e.state, EnemyState::Dying);
   EXPECT_EQ(e.barrageTimer, 0);

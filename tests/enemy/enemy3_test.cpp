@@ -44,6 +44,17 @@ TEST_F(Enemy3Test, ADashHitsThePlayerOnceAfterItsWindUp) {
   EXPECT_LE(hitAt, 26);
 }
 
+TEST_F(Enemy3Test, APlayerSteppingOnTheDiagonalAtTheEndOfTheWatchIsDashedAtOnce) {
+  Enemy3& e = Spawn<Enemy3>(static_cast<int>(kCentreX) - 200, static_cast<int>(kCentreY) - 100, 1);
+  e.SetState(Enemy3State::Watch);
+  e.stateChanged = false;
+  e.stateTimer = 50;  // the watch's last frame, and the player now lies on its down-right diagonal
+  EnemyFrame();
+  EXPECT_EQ(e.state, Enemy3State::Dash) << "the dash is not replaced by the stalk";
+  EXPECT_EQ(e.stateTimer, 0);
+  EXPECT_EQ(e.direction, 2);
+}
+
 TEST_F(Enemy3Test, SummonsFirstAfterFrameThousand) {
   Enemy3& e = Spawn<Enemy3>(static_cast<int>(kCentreX) - 400, static_cast<int>(kCentreY), 1);
   e.lifeFrames = 1000;

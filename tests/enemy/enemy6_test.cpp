@@ -122,6 +122,22 @@ TEST_F(Enemy6Test, AuraTouchesOncePerThirtyFrames) {
   EXPECT_EQ(e.hp, e.maxHp);
 }
 
+TEST_F(Enemy6Test, CollectingRunsTheIdleCellsAtFiveFramesEach) {
+  for (int direction : {1, 3}) {
+    SCOPED_TRACE(direction);
+    Enemy6& e = Spawn<Enemy6>(1536, 1024, direction, 0);
+    PlacePlayer(e, 0.0f, 700.0f);  // too far to notice
+    Enter(e, EnemyState::Collecting);
+    const int first = direction == 1 ? 0 : 3;
+    for (int frame = 0; frame < 20; ++frame) {
+      EnemyFrame();
+      ASSERT_EQ(e.state, EnemyState::Collecting);
+      EXPECT_EQ(e.animFrame, first + e.stateTimer / 5 % 3) << "state frame " << e.stateTimer;
+    }
+    enemies.clear();
+  }
+}
+
 TEST_F(Enemy6Test, ReleaseFreesItsOwnSoundCopies) {
   Enemy6& e = Spawn<Enemy6>(1536, 1024, 2, 0);
   const int copies[] = {e.walkLoop, e.auraSound, e.blastSound};

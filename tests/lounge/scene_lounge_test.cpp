@@ -205,6 +205,44 @@ TEST_F(LoungeSceneTest, FirstVisitHelpOncePerNewGameAndNeverInAChapterRun) {
   EXPECT_EQ(Progress.loungeHelpPending, 1);
 }
 
+TEST_F(LoungeSceneTest, TheFrameThatOpensTheHelpStillRunsTheWholeRoam) {
+  Scene_Lounge& l = Enter(1, 0, 0);
+  FinishFadeIn();
+  const AreaMgr& area = AreaMgr::Instance();
+  const int counted = area.frameCount;
+  ASSERT_EQ(l.player.direction, 3);
+  Run(l, 1, {Key::W});
+  ASSERT_EQ(l.mode, LoungeMode::Opening);
+  EXPECT_EQ(area.frameCount, counted + 1) << "the area's animations keep their pace";
+  EXPECT_EQ(l.player.direction, 0) << "the player read its keys";
+}
+
+TEST_F(LoungeSceneTest, TheMachineBarsSlideInAlongTheirCurve) {
+  Scene_Lounge& l = Enter(2, 0, 1);
+  FinishFadeIn();
+  StandAt(kMachineX, kMachineY);
+  Tap(l, {Key::Enter});
+  struct Case {
+    int t;
+    int left, right;
+  };
+  // 15 + 50 sin(t pi / 40) on the left, cut to a pixel only at the end; its mirror on the right.
+  const Case cases[] = {{0, 15, 1265}, {1, 18, 1261}, {10, 50, 1229}, {19, 64, 1215}, {20, 65, 1215}};
+  std::size_t next = 0;
+  while (l.mode == LoungeMode::Opening && next < std::size(cases)) {
+    headless::ClearCalls();
+    Run(l, 1);
+    if (l.openTimer != cases[next].t) continue;
+    std::vector<double> xs;
+    for (const headless::Call& c : headless::CallsOf("Gfx_DrawRotated")) {
+      if (c.args[4] == l.machineBarImage) xs.push_back(c.args[0]);
+    }
+    EXPECT_EQ(xs, (std::vector<double>{double(cases[next].left), double(cases[next].right)})) << "t " << cases[next].t;
+    ++next;
+  }
+  EXPECT_EQ(next, std::size(cases));
+}
+
 TEST_F(LoungeSceneTest, RestingShowsTheBlackRestScreenThenTheLoungeAgain) {
   Scene_Lounge& l = Enter(3, 1, 1);
   ASSERT_EQ(l.nextScene, SceneId::Lounge);

@@ -2,6 +2,7 @@
 
 #include "app/keys.h"
 #include "app/save.h"
+#include "chara/attack_skills.h"
 #include "tests/lounge/upgrade_fixture.h"
 
 namespace {
@@ -79,6 +80,23 @@ TEST_F(StatusPageTest, ExactPriceBuysTheLevelAndOneShortIsRefused) {
     }
     EXPECT_EQ(PlayerBaseStats.hp, before.hp) << "set only when the tab is left";
   }
+}
+
+// As after a perk is chosen: the display player shows the new level with the equipped perks.
+TEST_F(StatusPageTest, ALevelBoughtShowsOnTheDisplayPlayerWithTheEquippedPerks) {
+  Progress.equippedPerks[0] = PerkId::HpUp;
+  Progress.equippedPerks[1] = PerkId::AtkUp;
+  player.ApplyPerks();  // the lounge's player carries its perks
+  ASSERT_EQ(player.maxHp, 120);
+  Progress.magcells = 100 + 100;
+  Press(Key::Enter);  // HP 1 -> 2
+  EXPECT_EQ(player.maxHp, 240);
+  EXPECT_EQ(player.hp, 240);
+  PressAll({Key::Down, Key::Down, Key::Enter});  // ATTACK 1 -> 2
+  EXPECT_EQ(player.attackPower, AttackForLevel(2));
+  EXPECT_FLOAT_EQ(player.attackMul, 1.2f);
+  EXPECT_EQ(player.maxHp, 240);
+  EXPECT_EQ(PlayerBaseStats.maxHp, 200) << "the base value stays without the perk";
 }
 
 TEST_F(StatusPageTest, LevelNineBoughtShowsMaxAndThenOnlyRefuses) {
