@@ -25,7 +25,7 @@ constexpr MenuRow kMenuRows[4] = {
 constexpr MenuRow kNewGameRows[2] = {{"NEWGAME", 530, 450}, {"CHAPTER", 534, 490}};
 // With a save to resume, CONTINUE stands one row above NEWGAME.
 constexpr int32_t kContinueRow = -1;
-constexpr int32_t kContinueX = 512;
+constexpr int32_t kContinueX = 528;  // centred over NEWGAME
 constexpr int32_t kNewGameMarkerY = 50;
 
 constexpr int32_t kChapterCount = 20;
