@@ -44,9 +44,6 @@ made="$work/made/Save/resume.dat"
 
 start_xvfb 1280x720x24 "$work" || exit 1
 
-press() {  # held long enough for any frame to see it, short of auto-repeat
-  xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; sleep 0.15
-}
 shot() { import -window root "$artifacts/$1"; }
 # Starts tiva with the player's folder $1 and further arguments; sets game_pid, window.
 start_game() {
@@ -86,17 +83,6 @@ cp "$made" "$work/xdg/tiva/Save/resume.dat"
 touch -d '-1 minute' "$work/xdg/tiva/Save/resume.dat"
 start_game "$work/xdg" --record run.replay
 recording="$work/cwd/run.replay"
-# A loaded machine runs the game slower than real time, so the steps wait for frames:
-# Shift, which nothing reads, is tapped until the recording shows a late enough frame.
-last_frame() { awk '$1 ~ /^[0-9]+$/ { f = $1 } END { print f + 0 }' "$recording" 2>/dev/null || echo 0; }
-wait_frames() {
-  local until=$(($(last_frame) + $1))
-  for _ in $(seq 300); do
-    xdotool keydown Shift_L; sleep 0.05; xdotool keyup Shift_L; sleep 0.1
-    [ "$(last_frame)" -ge "$until" ] && return 0
-  done
-  fail "the game did not reach frame $until"
-}
 wait_frames 60
 shot continue_e2e_3_title_with_save.png
 press Return
