@@ -41,13 +41,14 @@ std::vector<uint8_t> Bytes(const SaveRecord& r) {
 
 enum class File { Missing, Valid, Damaged };
 
-// Writes one of the two files as `state`, modified `age` seconds before now.
-void Put(const char* name, File state, const SaveRecord& record, int age) {
+// Writes one of the two files as `state`, modified `age` seconds before `now`.
+void Put(const char* name, File state, const SaveRecord& record, int age,
+         fs::file_time_type now = fs::file_time_type::clock::now()) {
   if (state == File::Missing) return;
   std::vector<uint8_t> bytes = Bytes(record);
   if (state == File::Damaged) bytes[112] ^= 0x40;  // checkA no longer matches
   WriteBytes(name, bytes);
-  fs::last_write_time(name, fs::file_time_type::clock::now() - std::chrono::seconds(age));
+  fs::last_write_time(name, now - std::chrono::seconds(age));
 }
 
 TEST_F(ResumeRecordTest, TheNewerTrustworthyFileWins) {
@@ -78,8 +79,12 @@ TEST_F(ResumeRecordTest, TheNewerTrustworthyFileWins) {
     SCOPED_TRACE(c.name);
     fs::remove(kSavePath);
     fs::remove(kResumePath);
-    Put(kSavePath, c.saved, saved, c.savedAge);
-    Put(kResumePath, c.resume, resume, c.resumeAge);
+    const auto now = fs::file_time_type::clock::now();  // one instant: equal ages are a tie
+    Put(kSavePath, c.saved, saved, c.savedAge, now);
+    Put(kResumePath, c.resume, resume, c.resumeAge, now);
+    if (c.savedAge == c.resumeAge && c.saved != File::Missing) {
+      ASSERT_EQ(fs::last_write_time(kSavePath), fs::last_write_time(kResumePath));
+    }
     const std::vector<uint8_t> savedBefore = ReadBytes(kSavePath);
     const std::vector<uint8_t> resumeBefore = ReadBytes(kResumePath);
 
