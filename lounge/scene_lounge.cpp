@@ -5,6 +5,7 @@
 #include "app/keys.h"
 #include "app/main_loop.h"
 #include "app/platform.h"
+#include "app/resume_record.h"
 #include "app/save.h"
 #include "app/sound_bank.h"
 #include "battle/battle_globals.h"
@@ -189,6 +190,8 @@ void Scene_Lounge::initialise() {
   BattleHud& hud = BattleHud::Instance();
   hud.Init();
   hud.Bind(&player);
+  // After whatever the entry itself saved: CONTINUE comes back to this lounge.
+  SaveResumeRecord();
 }
 
 void Scene_Lounge::ReleaseCharacters() {
@@ -444,6 +447,8 @@ void Scene_Lounge::UpdateMachine() {
       props.animTimer = 0;
       machineTab = MachineTab::Status;
       machineDepth = 0;
+      // What was just bought survives a quit from the lounge.
+      SaveResumeRecord();
     }
   }
   ++openTimer;

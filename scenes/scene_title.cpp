@@ -6,6 +6,7 @@
 #include "app/save.h"
 #include "app/settings.h"
 #include "app/sound_bank.h"
+#include "app/text.h"
 #include "scenes/fade_sheet.h"
 #include "scenes/title_flicker.h"
 
@@ -22,6 +23,9 @@ constexpr MenuRow kMenuRows[4] = {
     {"GAMESTART", 500, 390}, {"OPTIONS", 539, 430}, {"CREDIT", 556, 470}, {"EXIT", 590, 510}};
 // The second row appears once the story has been finished and opens the chapter list.
 constexpr MenuRow kNewGameRows[2] = {{"NEWGAME", 530, 450}, {"CHAPTER", 534, 490}};
+// With a save to resume, CONTINUE stands one row above NEWGAME.
+constexpr int32_t kContinueRow = -1;
+constexpr int32_t kContinueX = 528;  // centred over NEWGAME
 constexpr int32_t kNewGameMarkerY = 50;
 
 constexpr int32_t kChapterCount = 20;
@@ -57,7 +61,9 @@ void Scene_Title::initialise() {
   listTop = 0;
   listRow = 0;
   newGameRow = 0;
+  confirmingNewGame = false;
   action = TitleAction::None;
+  resume.Look();
   chapterUnlocked = Settings.chapterUnlocked != 0;
   SoundBank& bank = SoundBank::Instance();
   bank.fadeCounter = 0;
@@ -82,6 +88,10 @@ void Scene_Title::finalise() {
 void Scene_Title::reload() { LoadResources(); }
 
 bool Scene_Title::NoticeShown() const { return state == TitleState::Menu && ChapterNoticePending; }
+
+bool Scene_Title::SaveNoticeShown() const {
+  return state == TitleState::Menu && !ChapterNoticePending && resume.NoticePending();
+}
 
 void Scene_Title::StopTitleMusic() {
   // A one-step fade stops the track and leaves it at the settings' volume. Armed
@@ -126,6 +136,13 @@ void Scene_Title::UpdateMenu() {
     }
     return;
   }
+  if (resume.NoticePending()) {
+    if (Pressed(Key::Enter)) {
+      PlaySe(bank.SysDecide);
+      resume.CloseNotice();
+    }
+    return;
+  }
   if (Pressed(Key::Up)) {
     PlaySe(bank.SysCursor);
     cursor = (cursor + 3) % 4;
@@ -139,7 +156,8 @@ void Scene_Title::UpdateMenu() {
     switch (cursor) {
       case 0:
         state = TitleState::NewGame;
-        newGameRow = 0;
+        newGameRow = resume.Offered() ? kContinueRow : 0;
+        confirmingNewGame = false;
         break;
       case 1:
         action = TitleAction::Options;
@@ -160,30 +178,65 @@ void Scene_Title::UpdateMenu() {
 
 void Scene_Title::UpdateNewGame() {
   const SoundBank& bank = SoundBank::Instance();
-  if (chapterUnlocked) {
-    // Two rows, so either arrow moves to the other one, like the menu's wrap.
-    for (int key : {Key::Up, Key::Down}) {
-      if (!Pressed(key)) continue;
+  if (confirmingNewGame) {
+    UpdateNewGameQuestion();
+    return;
+  }
+  const int32_t first = resume.Offered() ? kContinueRow : 0;
+  const int32_t last = chapterUnlocked ? 1 : 0;
+  if (last > first) {
+    // The rows wrap like the menu's.
+    if (Pressed(Key::Up)) {
       PlaySe(bank.SysCursor);
-      newGameRow = 1 - newGameRow;
+      newGameRow = newGameRow == first ? last : newGameRow - 1;
     }
-    if (newGameRow == 1 && Pressed(Key::Enter)) {
-      PlaySe(bank.SysDecide);
-      state = TitleState::ChapterList;
-      return;
+    if (Pressed(Key::Down)) {
+      PlaySe(bank.SysCursor);
+      newGameRow = newGameRow == last ? first : newGameRow + 1;
     }
   }
-  if (Pressed(Key::Enter)) {
-    StopTitleMusic();
+  if (newGameRow == 1 && Pressed(Key::Enter)) {
     PlaySe(bank.SysDecide);
-    action = TitleAction::StartStory;
-    state = TitleState::FadeOut;
+    state = TitleState::ChapterList;
+    return;
+  }
+  if (Pressed(Key::Enter)) {
+    if (newGameRow == kContinueRow) {
+      StopTitleMusic();
+      PlaySe(bank.SysDecide);
+      action = TitleAction::Continue;
+      state = TitleState::FadeOut;
+    } else if (resume.Offered()) {
+      // The story's first save point would replace the progress kept on disk.
+      PlaySe(bank.SysDecide);
+      confirmingNewGame = true;
+      return;
+    } else {
+      StartStory();
+    }
   }
   // Read in the same frame as Enter: pressing both backs out to the menu, with the
   // music already stopped.
   if (Pressed(Key::Escape)) {
     PlaySe(bank.SysDecide);
     state = TitleState::Menu;
+  }
+}
+
+void Scene_Title::StartStory() {
+  StopTitleMusic();
+  PlaySe(SoundBank::Instance().SysDecide);
+  action = TitleAction::StartStory;
+  state = TitleState::FadeOut;
+}
+
+void Scene_Title::UpdateNewGameQuestion() {
+  if (Pressed(Key::Enter)) {
+    confirmingNewGame = false;
+    StartStory();
+  } else if (Pressed(Key::Escape)) {
+    PlaySe(SoundBank::Instance().SysDecide);
+    confirmingNewGame = false;
   }
 }
 
@@ -237,6 +290,10 @@ void Scene_Title::UpdateLeave() {
     case TitleAction::StartChapter:
       StartChapterRun();
       break;
+    case TitleAction::Continue:
+      resume.Resume();
+      sceneChanger->ChangeScene(SceneId::Lounge);
+      break;
     case TitleAction::Options:
       ConfigReturn = 0;
       sceneChanger->ChangeScene(SceneId::Config);
@@ -275,6 +332,9 @@ void Scene_Title::DrawMenuTexts(int textAlpha) {
       markerY = MarkerY(cursor);
       break;
     case TitleState::NewGame:
+      if (resume.Offered()) {
+        Font_Draw(kContinueX, kNewGameRows[0].y - 40, Text("title.continue"), white, menuFont, 0);
+      }
       for (int r = 0; r < (chapterUnlocked ? 2 : 1); ++r) {
         Font_Draw(kNewGameRows[r].x, kNewGameRows[r].y, kNewGameRows[r].text, white, menuFont, 0);
       }
@@ -309,6 +369,8 @@ void Scene_Title::draw() {
   Gfx_Draw(0, 0, titleImage, 1);
   Font_Draw(10, 10, "DEMO", Gfx_Color(255, 255, 255), menuFont, 0);
   if (NoticeShown()) DrawChapterNotice();
+  if (SaveNoticeShown()) resume.DrawNotice(blackImage, messageFrameImage, messageFont);
+  if (AskingNewGame()) resume.DrawNewGameQuestion(blackImage, messageFrameImage, messageFont);
   if (state == TitleState::FadeIn || state == TitleState::FadeOut || state == TitleState::Leave) {
     DrawBlackSheet(blackImage, fadeAlpha);
   }

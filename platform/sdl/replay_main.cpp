@@ -46,12 +46,16 @@
 //                            axis -32768..32767, y growing downwards; 0 0 is at rest
 //   <frame> focus lost       the window loses the keyboard focus before this frame
 //
-// Two lines without a frame say what a run recorded with tiva --record started from:
+// Lines without a frame say what a run recorded with tiva --record started from:
 //
 //   seed <N>                 the seed of Sys_Random (--seed overrides it)
 //   settings <8 hex bytes>   Save/system.dat as the run loaded it, such as
 //                            32 00 00 00 01 00 00 00; written into the run's Save
 //                            folder before start-up, over what --saves holds
+//   continue <124 hex bytes> the progress record the title's CONTINUE offered when
+//                            the run started; written as the run's Save/resume.dat
+//                            before start-up, newer than any Save/savedata.dat
+//                            --saves holds
 //
 // A script with pad actions runs with one virtual controller plugged in, read
 // through SDL's controller layer as a real one is.
@@ -74,12 +78,15 @@
 #include "app/main_loop.h"
 #include "app/save_files.h"
 #include "app/platform.h"
+#include "app/progress_file.h"
+#include "app/resume_record.h"
 #include "app/save.h"
 #include "app/settings.h"
 #include "battle/scene_battle.h"
 #include "enemy/enemy.h"
 #include "lounge/upgrade_menu.h"
 #include "platform/sdl/desktop_folders.h"
+#include "lounge/progress_entry.h"
 #include "platform/sdl/replay_script.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/start_errors.h"
@@ -111,32 +118,6 @@ int Usage() {
   return 2;
 }
 
-bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
-
-// Reads a progress record into `record`; says what is wrong with it otherwise.
-bool ReadProgressFile(const std::string& path, SaveRecord& record, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + path;
-    return false;
-  }
-  std::array<char, sizeof(SaveRecord) + 1> bytes{};
-  in.read(bytes.data(), bytes.size());
-  if (in.gcount() != static_cast<std::streamsize>(sizeof(SaveRecord))) {
-    error = path + " is not a progress record of " + std::to_string(sizeof(SaveRecord)) + " bytes";
-    return false;
-  }
-  // The file is the record's own bytes (see EncodeSaveRecord).
-  std::memcpy(&record, bytes.data(), sizeof record);
-  bool sound = InRange(record.missionNumber, 1, 20) && InRange(record.missionDone, 0, 1) &&
-               InRange(record.magcells, 0, kMaxMagcells);
-  for (int32_t level : record.statusLevel) sound = sound && InRange(level, 1, 10);
-  for (int32_t id : record.equippedSkills) sound = sound && InRange(id, 0, 20);
-  for (int32_t id : record.equippedPerks) sound = sound && InRange(id, 0, 27);
-  if (!sound) error = path + " holds a mission, level, id or magcell count the game does not have";
-  return sound;
-}
-
 // The battle scene on the floor, if that is the scene now running.
 struct RunningBattle {
   Scene_Battle* scene = nullptr;
@@ -145,10 +126,8 @@ struct RunningBattle {
 // The game's own scenes, except that the very first one is `first`, on the progress
 // already in Progress.
 SceneFactory StartIn(SceneId first, RunningBattle* battle) {
-  ProgressBackup = Progress;
-  RecomputeBaseStats();
-  // Back from a lost mission is the one way into the lounge that neither resets nor saves.
-  if (first == SceneId::Lounge) LoungeEntry = 2;
+  AdoptProgress(Progress);
+  if (first == SceneId::Lounge) LoungeEntry = kLoungeEntryAsStored;
   return [first, battle, started = false](SceneId id, ISceneChanger* changer) mutable {
     if (!started) {
       started = true;
@@ -254,6 +233,11 @@ int main(int argc, char** argv) {
   if (seed == 0) seed = script->seed.value_or(1);
   // A recorded run starts from the settings it had, or its menus would differ.
   if (script->settings && !ReplaceFileSafely(SaveFilePath(kSettingsPath), script->settings->data(), 8)) return 1;
+  // And from the progress its title found, or the title would offer other rows.
+  if (script->resume &&
+      !ReplaceFileSafely(SaveFilePath(kResumePath), script->resume->data(), script->resume->size())) {
+    return 1;
+  }
   if (chdir(data.c_str()) != 0) {
     std::fprintf(stderr, "tiva-replay: cannot enter %s\n", data.c_str());
     return 1;

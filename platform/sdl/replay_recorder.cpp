@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/resume_record.h"
 #include "app/settings.h"
 #include "platform/sdl/key_map.h"
 
@@ -24,6 +25,18 @@ std::string KeyName(int key) {
   char number[8];
   std::snprintf(number, sizeof number, "0x%02X", key);
   return number;
+}
+
+// " 32 00 01 ...": each byte as two hex digits after a space.
+template <typename Bytes>
+std::string HexBytes(const Bytes& bytes) {
+  std::string text;
+  for (uint8_t b : bytes) {
+    char hex[4];
+    std::snprintf(hex, sizeof hex, " %02x", b);
+    text += hex;
+  }
+  return text;
 }
 
 }  // namespace
@@ -57,14 +70,11 @@ void Recorder::KeysRead(const char* keys256) {
   ++frame;
   std::string lines;
   if (frame == 0) {
-    const auto bytes = EncodeSettings(Settings);
-    lines = "settings";
-    for (uint8_t b : bytes) {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, " %02x", b);
-      lines += hex;
+    lines = "settings" + HexBytes(EncodeSettings(Settings)) + "\n";
+    // The title's rows depend on the save it finds, which a replay's folder lacks.
+    if (const ResumeChoice saved = FindResumeRecord(); saved.found) {
+      lines += "continue" + HexBytes(EncodeSaveRecord(saved.record)) + "\n";
     }
-    lines += "\n";
   }
   for (int k = 0; k < 256; ++k) {
     const bool down = keys256[k] != 0;

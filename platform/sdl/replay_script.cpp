@@ -19,7 +19,20 @@ std::optional<int> AxisValue(const std::string& text) {
   return value;
 }
 
-// "seed N" or "settings B0 .. B7" (hex bytes); an error message, or empty.
+// Exactly `out.size()` words of one or two hex digits each.
+template <size_t N>
+bool ParseHexBytes(const std::vector<std::string>& values, std::array<uint8_t, N>& out) {
+  bool good = values.size() == N;
+  for (size_t i = 0; good && i < N; ++i) {
+    const std::string& text = values[i];
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out[i], 16);
+    good = text.size() <= 2 && ec == std::errc() && end == text.data() + text.size();
+  }
+  return good;
+}
+
+// "seed N", "settings B0 .. B7" or "continue B0 .. B123" (hex bytes); an error message,
+// or empty.
 std::string ParseHeader(const std::string& name, std::istream& words, Script& script) {
   std::vector<std::string> values;
   for (std::string word; words >> word;) values.push_back(word);
@@ -34,15 +47,18 @@ std::string ParseHeader(const std::string& name, std::istream& words, Script& sc
     script.seed = seed;
     return {};
   }
+  if (name == "continue") {
+    if (script.resume) return "continue given twice";
+    std::array<uint8_t, kResumeRecordSize> bytes{};
+    if (!ParseHexBytes(values, bytes)) return "continue needs the 124 bytes of a progress record in hex";
+    script.resume = bytes;
+    return {};
+  }
   if (script.settings) return "settings given twice";
   std::array<uint8_t, 8> bytes{};
-  bool good = values.size() == bytes.size();
-  for (size_t i = 0; good && i < bytes.size(); ++i) {
-    const std::string& text = values[i];
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), bytes[i], 16);
-    good = text.size() <= 2 && ec == std::errc() && end == text.data() + text.size();
+  if (!ParseHexBytes(values, bytes)) {
+    return "settings needs the 8 bytes of Save/system.dat in hex, such as 32 00 00 00 01 00 00 00";
   }
-  if (!good) return "settings needs the 8 bytes of Save/system.dat in hex, such as 32 00 00 00 01 00 00 00";
   script.settings = bytes;
   return {};
 }
@@ -64,7 +80,7 @@ std::optional<Script> Parse(std::istream& in, std::string* error) {
     std::istringstream words(line);
     std::string frameText, verb;
     if (!(words >> frameText)) continue;
-    if (frameText == "seed" || frameText == "settings") {
+    if (frameText == "seed" || frameText == "settings" || frameText == "continue") {
       if (const std::string why = ParseHeader(frameText, words, script); !why.empty()) return fail(why);
       continue;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -13,6 +14,8 @@ namespace replay {
 // The run's virtual clock is frame * 1000 / 60 milliseconds in an int, and a tap ends a
 // frame later: later frames could never come.
 constexpr int kLastReachableFrame = 2147483647 / 1000 - 1;
+// A progress record, as in Save/savedata.dat.
+constexpr size_t kResumeRecordSize = 124;
 
 struct Event {
   enum class Kind { Down, Up, Shot, End, PadDown, PadUp, Stick, FocusLost };
@@ -30,6 +33,8 @@ struct Script {
   // Save/system.dat. Scripts written by hand usually leave them out.
   std::optional<uint32_t> seed;
   std::optional<std::array<uint8_t, 8>> settings;
+  // The record CONTINUE offered when the run started (Save/resume.dat), if any.
+  std::optional<std::array<uint8_t, kResumeRecordSize>> resume;
 };
 
 // nullopt with a message naming the line when the script is malformed.

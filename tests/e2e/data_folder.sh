@@ -144,3 +144,22 @@ check_shot_pair() {
   fi
   cp "$first" "$artifacts/$shot"
 }
+
+# press KEY holds an X key long enough for any frame to see it, short of auto-repeat.
+press() {
+  xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; sleep 0.1
+}
+
+# For a run recorded with tiva --record into $recording: the last frame it has written,
+# and wait_frames N, which waits until N more frames are in it. A loaded machine runs the
+# game slower than real time, so steps wait for frames, not seconds: Shift, which nothing
+# reads, is tapped until the recording shows a late enough frame.
+last_frame() { awk '$1 ~ /^[0-9]+$/ { f = $1 } END { print f + 0 }' "$recording" 2>/dev/null || echo 0; }
+wait_frames() {
+  local until=$(($(last_frame) + $1))
+  for _ in $(seq 300); do
+    xdotool keydown Shift_L; sleep 0.05; xdotool keyup Shift_L; sleep 0.1
+    [ "$(last_frame)" -ge "$until" ] && return 0
+  done
+  fail "the game did not reach frame $until"
+}

@@ -47,21 +47,6 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tiva_Demo$' | h
 if [ -z "$window" ]; then echo "no Tiva_Demo window appeared"; cat "$work/tiva.log"; exit 1; fi
 
 recording="$work/cwd/run.replay"
-press() {  # held long enough for any frame to see it, short of auto-repeat
-  xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; sleep 0.1
-}
-# A loaded machine runs the game slower than real time, so the steps wait for frames,
-# not seconds: Shift, which nothing reads, is tapped until the recording shows it at
-# a late enough frame.
-last_frame() { awk '$1 ~ /^[0-9]+$/ { f = $1 } END { print f + 0 }' "$recording" 2>/dev/null || echo 0; }
-wait_frames() {
-  local until=$(($(last_frame) + $1))
-  for _ in $(seq 300); do
-    xdotool keydown Shift_L; sleep 0.05; xdotool keyup Shift_L; sleep 0.1
-    [ "$(last_frame)" -ge "$until" ] && return 0
-  done
-  fail "the game did not reach frame $until"
-}
 wait_frames 60            # the title's fade-in
 press Down
 press Return

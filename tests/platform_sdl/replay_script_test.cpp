@@ -156,6 +156,30 @@ TEST(ReplayScript, ReadsWhatARecordedRunStartedFromAndItsFocusLosses) {
   }
 }
 
+// A run that began with a save on disk names the record its title offered.
+TEST(ReplayScript, ReadsTheRecordARecordedRunCouldContinue) {
+  auto hexLine = [](size_t count, const char* last) {
+    std::string line = "continue";
+    for (size_t i = 0; i + 1 < count; ++i) line += " " + std::to_string(i % 10);
+    return line + " " + last + "\n";
+  };
+  const auto script = ParseText("seed 3\n" + hexLine(124, "Fe") + "1 end\n");
+  ASSERT_TRUE(script);
+  ASSERT_TRUE(script->resume);
+  EXPECT_EQ((*script->resume)[0], 0);
+  EXPECT_EQ((*script->resume)[13], 3);
+  EXPECT_EQ((*script->resume)[123], 0xFE);
+  EXPECT_FALSE(ParseText("1 end\n")->resume);
+
+  const std::string kBad[] = {hexLine(123, "00"), hexLine(125, "00"), hexLine(124, "zz"), hexLine(124, "100"),
+                              hexLine(124, "00") + hexLine(124, "00")};
+  for (const std::string& text : kBad) {
+    std::string error;
+    EXPECT_FALSE(ParseText(text, &error)) << text;
+    EXPECT_NE(error.find("line "), std::string::npos) << error;
+  }
+}
+
 // What the recorder writes, read back by the parser and replayed key by key, gives the
 // game the very key bytes and focus losses it had, frame for frame.
 TEST(ReplayRecorder, ARecordedRunReadsBackAsTheSameFrames) {

@@ -26,6 +26,8 @@ class ChapterRunTest : public LoungeSceneTest {
     Scene_Title title(&changer);
     title.initialise();
     Run(title, 51);
+    // The stand-in progress file below is no record the game can read: its notice first.
+    if (title.SaveNoticeShown()) Tap(title, {Key::Enter});
     Tap(title, {Key::Enter});
     Tap(title, {Key::Down});
     Tap(title, {Key::Enter});

@@ -26,7 +26,7 @@ void ResetAreaState() {
 }
 }  // namespace
 
-void HeadlessTest::SetUp() {
+void ResetGameGlobals() {
   headless::Reset();
   ResetAreaState();
   SoundBank::ResetForTests();
@@ -37,12 +37,17 @@ void HeadlessTest::SetUp() {
   ChapterNoticePending = false;
   Progress = SaveRecord{};
   ProgressBackup = SaveRecord{};
+  PlayerBaseStats = {100, 100, 100, 100, 10, 23.0f};
   ChapterRun = false;
   LoungeEntry = 0;
   ConfigReturn = 0;
   QuitRequested = false;
   WindowModeChangePending = false;
   for (auto& k : KeyCounter) k = 0;
+}
+
+void HeadlessTest::SetUp() {
+  ResetGameGlobals();
   previousDir = std::filesystem::current_path();
   std::random_device seed;
   dataDir = std::filesystem::temp_directory_path() /

@@ -18,5 +18,9 @@ class HeadlessTest : public ::testing::Test {
   std::filesystem::path previousDir;
 };
 
+// The game's shared state as a new process finds it: the headless platform, the area
+// and camera, the sound bank, the settings, the progress and the shell flags.
+void ResetGameGlobals();
+
 // The generated asset pack, if the build made one (empty when not).
 std::filesystem::path AssetPackDir();

@@ -1,4 +1,5 @@
-// Starts a new game from the title: GAMESTART, then NEWGAME.
+// Starts play from the title: GAMESTART, then CONTINUE when a save is offered, else
+// NEWGAME.
 #pragma once
 
 #include "tests/autoplay/pilot/key_plan.h"
