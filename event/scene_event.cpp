@@ -6,6 +6,7 @@
 #include "app/save.h"
 #include "app/settings.h"
 #include "app/sound_bank.h"
+#include "app/worded_pictures.h"
 #include "event/dialogue_box.h"
 #include "event/event_rows.h"
 #include "lounge/lounge_props.h"
@@ -84,7 +85,7 @@ void Scene_Event::LoadEventImages() {
     Gfx_LoadImageCells(sheet.path, sheet.cells, sheet.columns, sheet.rows, sheet.cellW, sheet.cellH,
                        actors[next++].cells, 0);
   }
-  for (size_t i = 0; i < row->textImages.size(); ++i) textImages[i] = Gfx_LoadImage(row->textImages[i], 0);
+  for (size_t i = 0; i < row->textImages.size(); ++i) textImages[i] = Gfx_LoadImage(PicturePath(row->textImages[i]).c_str(), 0);
 }
 
 void Scene_Event::finalise() {

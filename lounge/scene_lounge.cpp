@@ -7,6 +7,7 @@
 #include "app/platform.h"
 #include "app/save.h"
 #include "app/sound_bank.h"
+#include "app/worded_pictures.h"
 #include "battle/battle_globals.h"
 #include "battle/battle_hud.h"
 #include "chara/attack_manager.h"
@@ -83,9 +84,9 @@ void Scene_Lounge::LoadImages() {
   machineBaseImage = Gfx_LoadImage("Images/Lounge/StateUpMenu_Base.png", 0);
   machineMainImage = Gfx_LoadImage("Images/Lounge/stateUpMenu_Main.png", 0);
   machineDispImage = Gfx_LoadImage("Images/Lounge/stateUpMenu_Disp.png", 0);
-  machineTabImages[MachineTab::Status] = Gfx_LoadImage("Images/Lounge/stateUpMenu_Disp2_STATUS.png", 0);
-  machineTabImages[MachineTab::Skill] = Gfx_LoadImage("Images/Lounge/stateUpMenu_Disp2_SKILL.png", 0);
-  machineTabImages[MachineTab::Perk] = Gfx_LoadImage("Images/Lounge/stateUpMenu_Disp2_PERK.png", 0);
+  machineTabImages[MachineTab::Status] = Gfx_LoadImage(PicturePath("Images/Lounge/stateUpMenu_Disp2_STATUS.png").c_str(), 0);
+  machineTabImages[MachineTab::Skill] = Gfx_LoadImage(PicturePath("Images/Lounge/stateUpMenu_Disp2_SKILL.png").c_str(), 0);
+  machineTabImages[MachineTab::Perk] = Gfx_LoadImage(PicturePath("Images/Lounge/stateUpMenu_Disp2_PERK.png").c_str(), 0);
   machineTabHighlightImage = Gfx_LoadImage("Images/Lounge/stateUpMenu_Disp3.png", 0);
   pageImages.Load();
   Gfx_LoadImageCells("Images/Character/Player.png", Player::kBodyCells, 4, 5, 64, 64, helpPlayerCells, 0);

@@ -6,6 +6,8 @@
 #include "app/save.h"
 #include "app/settings.h"
 #include "app/sound_bank.h"
+#include "app/text.h"
+#include "app/worded_pictures.h"
 #include "scenes/fade_sheet.h"
 
 namespace {
@@ -30,7 +32,7 @@ constexpr ChoiceLevels kChoiceLevelsSelected = {255, 150};
 }  // namespace
 
 void Scene_Config::LoadResources() {
-  bgImage = Gfx_LoadImage("Images/Config/Config_BG.png", 0);
+  bgImage = Gfx_LoadImage(PicturePath("Images/Config/Config_BG.png").c_str(), 0);
   barImage = Gfx_LoadImage("Images/Config/Config_Bar.png", 0);
   pointImage = Gfx_LoadImage("Images/Config/Config_Point.png", 0);
   blackImage = Gfx_LoadImage("Images/Common/black.png", 0);
@@ -121,22 +123,22 @@ void Scene_Config::UpdateActive() {
 void Scene_Config::DrawWindowRow() {
   const ChoiceLevels levels = cursor == WindowRow ? kChoiceLevelsSelected : kChoiceLevelsIdle;
   const bool windowed = Settings.windowed != 0;
-  Font_Draw(355, 500, "Window", Grey(windowed ? levels.current : levels.other), choiceFont, 0);
-  Font_Draw(755, 500, "Full Screen", Grey(windowed ? levels.other : levels.current), choiceFont, 0);
+  Font_Draw(355, 500, Text("options.window"), Grey(windowed ? levels.current : levels.other), choiceFont, 0);
+  Font_Draw(755, 500, Text("options.fullscreen"), Grey(windowed ? levels.other : levels.current), choiceFont, 0);
 }
 
 void Scene_Config::draw() {
   const unsigned white = Gfx_Color(255, 255, 255);
   Gfx_Draw(0, 0, bgImage, 1);
-  Font_Draw(440, 55, "OPTIONS", white, titleFont, 0);
+  Font_Draw(440, 55, Text("options.title"), white, titleFont, 0);
   Gfx_Draw(100, 290, barImage, 1);
   // The knob moves 5 pixels per volume step, from x 380 to 880.
   Gfx_Draw(Settings.bgmVolume * 5 + 380, 315, pointImage, 1);
   if (cursor == BgmRow) {
     Gfx_DrawBox(100, 295, 300, 365, white, 1);
-    Font_Draw(125, 300, "BGM", Gfx_Color(0, 0, 0), labelFont, 0);
+    Font_Draw(125, 300, Text("options.bgm"), Gfx_Color(0, 0, 0), labelFont, 0);
   } else {
-    Font_Draw(125, 300, "BGM", white, labelFont, 0);
+    Font_Draw(125, 300, Text("options.bgm"), white, labelFont, 0);
   }
   DrawWindowRow();
   DrawBlackSheet(blackImage, fadeAlpha);

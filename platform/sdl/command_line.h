@@ -1,4 +1,5 @@
-// The game's command line: --help, --version, --data DIR and --record FILE, nothing else.
+// The game's command line: --help, --version, --data DIR, --record FILE and --lang CODE,
+// nothing else.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@ struct CommandLine {
   Action action = Action::Run;
   std::string dataDir;  // empty: look in the usual places
   std::string recordTo;  // empty: no recording
+  std::string language;  // a catalogue's code for this run; empty: the settings decide
   std::string error;    // with Action::Error
 };
 

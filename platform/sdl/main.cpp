@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -11,7 +12,9 @@
 #include <system_error>
 
 #include "app/main_loop.h"
+#include "app/preferences.h"
 #include "app/save_files.h"
+#include "app/text.h"
 #include "platform/sdl/command_line.h"
 #include "platform/sdl/desktop_folders.h"
 #include "platform/sdl/quit_signals.h"
@@ -100,6 +103,9 @@ int main(int argc, char** argv) {
   }
   if (!PrepareUserFolder(*user)) return 1;
   SetSaveRoot(*user);
+
+  SetLanguage(StartLanguage(line.language, Prefs.language, std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                            std::getenv("LANG")));
 
   sdl_backend::Options options;
   options.screenshotFolder = *user + "/Screenshots";

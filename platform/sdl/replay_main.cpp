@@ -42,12 +42,14 @@
 //                            axis -32768..32767, y growing downwards; 0 0 is at rest
 //   <frame> focus lost       the window loses the keyboard focus before this frame
 //
-// Two lines without a frame say what a run recorded with tiva --record started from:
+// Lines without a frame say what a run recorded with tiva --record started from:
 //
 //   seed <N>                 the seed of Sys_Random (--seed overrides it)
 //   settings <8 hex bytes>   Save/system.dat as the run loaded it, such as
 //                            32 00 00 00 01 00 00 00; written into the run's Save
 //                            folder before start-up, over what --saves holds
+//   lang <code>              the language the run was played in (ja, en); without
+//                            it the run is in Japanese, whatever the desktop's locale
 //
 // A script with pad actions runs with one virtual controller plugged in, read
 // through SDL's controller layer as a real one is.
@@ -66,10 +68,11 @@
 #include <string>
 
 #include "app/main_loop.h"
-#include "app/save_files.h"
 #include "app/platform.h"
 #include "app/save.h"
+#include "app/save_files.h"
 #include "app/settings.h"
+#include "app/text.h"
 #include "lounge/upgrade_menu.h"
 #include "platform/sdl/replay_script.h"
 #include "platform/sdl/sdl_backend.h"
@@ -219,6 +222,7 @@ int main(int argc, char** argv) {
   }
   SetSaveRoot(fs::absolute(savesDir).string());
   if (seed == 0) seed = script->seed.value_or(1);
+  SetLanguage(script->language.value_or("ja"));
   // A recorded run starts from the settings it had, or its menus would differ.
   if (script->settings && !ReplaceFileSafely(SaveFilePath(kSettingsPath), script->settings->data(), 8)) return 1;
   if (!dataDir.empty() && chdir(dataDir.c_str()) != 0) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "app/text.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/pad_map.h"
 
@@ -19,10 +20,16 @@ std::optional<int> AxisValue(const std::string& text) {
   return value;
 }
 
-// "seed N" or "settings B0 .. B7" (hex bytes); an error message, or empty.
+// "seed N", "settings B0 .. B7" (hex bytes) or "lang CODE"; an error message, or empty.
 std::string ParseHeader(const std::string& name, std::istream& words, Script& script) {
   std::vector<std::string> values;
   for (std::string word; words >> word;) values.push_back(word);
+  if (name == "lang") {
+    if (script.language) return "lang given twice";
+    if (values.size() != 1 || !IsLanguageCode(values[0])) return "lang needs a language code such as ja or en";
+    script.language = values[0];
+    return {};
+  }
   if (name == "seed") {
     if (script.seed) return "seed given twice";
     uint32_t seed = 0;
@@ -64,7 +71,7 @@ std::optional<Script> Parse(std::istream& in, std::string* error) {
     std::istringstream words(line);
     std::string frameText, verb;
     if (!(words >> frameText)) continue;
-    if (frameText == "seed" || frameText == "settings") {
+    if (frameText == "seed" || frameText == "settings" || frameText == "lang") {
       if (const std::string why = ParseHeader(frameText, words, script); !why.empty()) return fail(why);
       continue;
     }

@@ -30,6 +30,8 @@ struct Script {
   // Save/system.dat. Scripts written by hand usually leave them out.
   std::optional<uint32_t> seed;
   std::optional<std::array<uint8_t, 8>> settings;
+  // The language the run was played in ("lang en"); without it, Japanese.
+  std::optional<std::string> language;
 };
 
 // nullopt with a message naming the line when the script is malformed.

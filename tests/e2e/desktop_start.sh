@@ -48,6 +48,7 @@ grep -Eq '^tiva [0-9]+\.[0-9]+\.[0-9]+$' "$work/out.txt" || fail "--version said
 run 2 "usage: tiva [--data DIR]" "$tiva" --fullscreen
 run 2 "unknown option '--fullscreen'" "$tiva" --fullscreen
 run 2 "usage: tiva" "$tiva" --data
+run 2 "--lang takes one of ja, en" "$tiva" --lang=fr
 run 2 "usage: tiva" "$tiva" somefile
 nothing_made "the command line"
 
