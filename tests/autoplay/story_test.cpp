@@ -26,6 +26,7 @@
 #include "battle/scene_battle.h"
 #include "chara/player.h"
 #include "enemy/enemy.h"
+#include "event/dialogue_box.h"
 #include "event/scene_event.h"
 #include "lounge/scene_lounge.h"
 #include "platform/headless/headless.h"
@@ -243,6 +244,12 @@ char32_t FirstJapanese(const std::string& text) {
   return 0;
 }
 
+int32_t MagcellsOf(const std::vector<uint8_t>& file) {
+  int32_t value = 0;
+  for (int i = 3; i >= 0 && file.size() >= 4; --i) value = value << 8 | file[static_cast<size_t>(i)];
+  return value;
+}
+
 // What one run of the story left behind: every progress file in the order written, and
 // the texts drawn that hold a Japanese character.
 struct StoryRun {
@@ -256,10 +263,13 @@ class StoryTest : public HeadlessTest {
     SetLanguage("ja");
     HeadlessTest::TearDown();
   }
-  void Play(StoryRun& run);
+  // Each battle starts from a random state of its own instead of where the frames before
+  // it left the one sequence: a page of another length takes other frames to type, and the
+  // lounge's sparkles draw random numbers every frame.
+  void Play(StoryRun& run, bool seedEachBattle = false);
 };
 
-void StoryTest::Play(StoryRun& run) {
+void StoryTest::Play(StoryRun& run, bool seedEachBattle) {
   const bool japanese = IsGameLanguage();
   const std::filesystem::path pack = AssetPackDir();
   ASSERT_FALSE(pack.empty()) << "TIVA_ASSET_DIR names no asset pack: the story needs the real pictures";
@@ -271,8 +281,10 @@ void StoryTest::Play(StoryRun& run) {
 
   SceneId constructed = SceneId::None;  // the scene the manager built in the last frame
   MainLoop loop;
+  uint32_t battlesStarted = 0;
   ASSERT_TRUE(loop.Startup([&](SceneId id, ISceneChanger* changer) {
     constructed = id;
+    if (seedEachBattle && id == SceneId::Battle) headless::SeedRandom(kSeed + ++battlesStarted);
     return CreateScene(id, changer);
   }));
 
@@ -384,16 +396,21 @@ TEST_F(StoryTest, NewGameToTheLastEventAndBackToTheTitle) {
 // The same story in English: the same progress, byte for byte, and no Japanese drawn.
 TEST_F(StoryTest, InEnglishTheSameProgressWithNoJapaneseDrawn) {
   StoryRun japanese;
-  Play(japanese);
+  Play(japanese, true);
   ASSERT_FALSE(HasFatalFailure());
   TearDown();
+  DialogueBox::ResetForTests();  // the last Japanese speaker would wait in its tab
   SetUp();
   ASSERT_TRUE(SetLanguage("en"));
   StoryRun english;
-  Play(english);
+  Play(english, true);
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(english.written.size(), japanese.written.size());
-  EXPECT_TRUE(english.written == japanese.written) << "the progress files differ from the Japanese run's";
+  ASSERT_EQ(english.written.size(), japanese.written.size());
+  for (size_t i = 0; i < english.written.size(); ++i) {
+    EXPECT_TRUE(english.written[i] == japanese.written[i])
+        << "progress file " << i << " differs from the Japanese run's (magcells " << MagcellsOf(english.written[i])
+        << " against " << MagcellsOf(japanese.written[i]) << ")";
+  }
   for (const std::string& text : english.japaneseDrawn) ADD_FAILURE() << "drawn in English: " << text;
 }
 
