@@ -27,7 +27,8 @@ struct MenuItem {
   int y;
   int boxTop;
 };
-constexpr MenuItem kPauseItems[3] = {{"lounge.pause.continue", 155, 164}, {"lounge.pause.config", 315, 324}, {"lounge.pause.exit", 475, 484}};
+constexpr MenuItem kPauseItems[3] = {
+    {"lounge.pause.continue", 155, 164}, {"lounge.pause.config", 315, 324}, {"lounge.pause.exit", 475, 484}};
 
 // The go-or-rest question, by mission state.
 struct Question {

@@ -20,7 +20,10 @@ struct StatusRowLayout {
   int32_t y;  // of the label and the value; the level sits 10 above, the cost 25 below
 };
 constexpr StatusRowLayout kRows[upgrade::kStatusRows] = {
-    {"machine.status.hp", 530, 190}, {"machine.status.sp", 530, 290}, {"machine.status.attack", 490, 390}, {"machine.status.speed", 500, 490}};
+    {"machine.status.hp", 530, 190},
+    {"machine.status.sp", 530, 290},
+    {"machine.status.attack", 490, 390},
+    {"machine.status.speed", 500, 490}};
 
 // The new level's value goes into the base stats and, so the status display shows it at
 // once, into the display player. Perks are applied when the next battle builds its

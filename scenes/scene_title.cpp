@@ -24,7 +24,10 @@ struct MenuRow {
   int32_t y;
 };
 constexpr MenuRow kMenuRows[4] = {
-    {"title.menu.gamestart", 500, 390}, {"title.menu.options", 539, 430}, {"title.menu.credit", 556, 470}, {"title.menu.exit", 590, 510}};
+    {"title.menu.gamestart", 500, 390},
+    {"title.menu.options", 539, 430},
+    {"title.menu.credit", 556, 470},
+    {"title.menu.exit", 590, 510}};
 // The second row appears once the story has been finished and opens the chapter list.
 constexpr MenuRow kNewGameRows[2] = {{"title.menu.newgame", 530, 450}, {"title.menu.chapter", 534, 490}};
 constexpr int32_t kNewGameMarkerY = 50;

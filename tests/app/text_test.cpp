@@ -80,7 +80,9 @@ TEST(StartLanguage, CommandLineThenPreferenceThenLocale) {
       {"", "xx", "en_US.UTF-8", "en"},
       {"", "", nullptr, "en"},
   };
-  for (const Case& c : cases) EXPECT_EQ(StartLanguage(c.line, c.preference, nullptr, nullptr, c.lang), c.want) << c.line << "/" << c.preference;
+  for (const Case& c : cases) {
+    EXPECT_EQ(StartLanguage(c.line, c.preference, nullptr, nullptr, c.lang), c.want) << c.line << "/" << c.preference;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The whole story played headless by the autoplay, from the title's NEWGAME to the last
 // event's return to the title: every scene it visits is checked against the story's order,
 // the progress file is checked byte for byte each time the game writes it, and each step
-// has a frame bound, so a soft lock anywhere fails with the step named. The story is played
-// in every language the game has: none may draw a Japanese character outside Japanese, and
-// each writes the very progress bytes the Japanese run writes.
+// has a frame bound, so a soft lock anywhere fails with the step named. Played again in
+// English, the story may draw no Japanese character and must write the very progress bytes
+// the Japanese run writes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -370,7 +370,8 @@ void StoryTest::Play(StoryRun& run, bool seedEachBattle) {
   const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   loop.Shutdown();
 
-  std::cout << "story in " << CurrentLanguage() << ": " << frames << " frames (" << frames / 60.0 << " s of game time), " << cpuSeconds
+  std::cout << "story in " << CurrentLanguage() << ": " << frames << " frames (" << frames / 60.0
+            << " s of game time), " << cpuSeconds
             << " s of CPU, " << restarts << " battle restarts (" << pilot.Battles().Restarts()
             << " from the game-over menu)\n";
   for (const std::string& v : visited) std::cout << "  " << v << "\n";

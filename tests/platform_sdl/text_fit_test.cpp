@@ -46,6 +46,7 @@ constexpr Box kBoxes[] = {
     {"language.name", B, 30, P::Left, 755, 0, 1200},
     {"speaker.", B, 20, P::Speaker, 140, 40, 240},
     {"event.", M, 20, P::Dialogue, 30, 0, 1260},
+    {"event.skip_prompt", B, 15, P::Left, 0, 0, 400},
     {"talk.page.", M, 20, P::Dialogue, 30, 0, 1260},
     // title: the menu shows through a window from x 418 to 822
     {"title.menu.gamestart", B, 40, P::Left, 500, 0, 822},
@@ -125,6 +126,7 @@ constexpr Box kBoxes[] = {
     {"battle.help.item.speed", B, 20, P::Left, 670, 0, 1240},
     {"battle.help.magcells.", B, 20, P::Left, 200, 0, 1240},
     {"hud.magcells", B, 20, P::Left, 13, 0, 112},
+    {"battle.popup.dodge", B, 20, P::Left, -40, -100, 200},  // from the dodging player
     {"message.", M, 20, P::Free, 0, 0, 0},
     // words in pictures
     {"picture.title.subtitle", M, 30, P::Around, 640, 420, 860},
@@ -220,7 +222,8 @@ class TextFit : public SdlTest {
 
   // Each part of a page (form feeds split it, outside Japanese) in two lines of the box.
   static std::string CheckPage(const Box& box, int language, std::string_view text, int font) {
-    const std::vector<std::string> parts = language == 0 ? std::vector<std::string>{std::string(text)} : Split(text, '\f');
+    const std::vector<std::string> parts =
+        language == 0 ? std::vector<std::string>{std::string(text)} : Split(text, '\f');
     for (const std::string& part : parts) {
       if (part.empty()) return "an empty part";
       const int breakAt = DialogueLineBreak(part, language != 0);
