@@ -6,6 +6,7 @@
 #include "app/platform.h"
 #include "app/preferences.h"
 #include "app/settings.h"
+#include "app/text.h"
 
 int32_t KeyCounter[256] = {};
 bool QuitRequested = false;
@@ -28,9 +29,9 @@ bool MainLoop::Startup(SceneFactory factory) {
   if (Gfx_SetTarget(GFX_SCREEN_BACK) != 0) return false;
   for (const char* file : kFontFiles) {
     if (Sys_RegisterFontFile(file) > 0) continue;
-    // The English line stays readable where a dialog has no Japanese font.
-    const std::string text = std::string("読み込み失敗\nCould not load the font file ") + file +
-                             "; the system's fonts are used instead.";
+    // The Japanese catalogue adds an English line, readable where a dialog has no
+    // Japanese font.
+    const std::string text = TextFormat("message.font_failed", {file});
     Sys_MessageBox(text.c_str(), "Tiva");
   }
   sceneMgr = std::make_unique<SceneMgr>(std::move(factory));

@@ -98,6 +98,8 @@ int Font_Draw(int x, int y, const char* text, unsigned colour, int font,
 int Font_DrawFormat(int x, int y, unsigned colour, int font, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
 int Font_DrawDefault(int x, int y, const char* text, unsigned colour, unsigned edgeColour = 0);
+// The width in pixels Font_Draw gives `text` (its edge not counted); 0 for a bad handle.
+int Font_Width(const char* text, int font);
 int Font_Free(int font);
 int Font_FreeAll();
 

@@ -47,6 +47,13 @@ const char* LanguageName(int index) {
   return name != nullptr ? name : kTextCatalogues[index].code;
 }
 
+bool IsLanguageCode(std::string_view code) {
+  for (int i = 0; i < kTextCatalogueCount; ++i) {
+    if (code == kTextCatalogues[i].code) return true;
+  }
+  return false;
+}
+
 bool SetLanguage(std::string_view code) {
   for (int i = 0; i < kTextCatalogueCount; ++i) {
     if (code == kTextCatalogues[i].code) {
@@ -61,8 +68,14 @@ const char* CurrentLanguage() { return kTextCatalogues[chosen].code; }
 int CurrentLanguageIndex() { return chosen; }
 bool IsGameLanguage() { return chosen == 0; }
 
-const char* Text(std::string_view key) {
-  if (const char* text = Find(kTextCatalogues[chosen], key)) return text;
+const char* Text(std::string_view key) { return TextIn(chosen, key); }
+
+const char* GameText(std::string_view key) { return TextIn(0, key); }
+
+const char* TextIn(int languageIndex, std::string_view key) {
+  if (languageIndex > 0 && languageIndex < kTextCatalogueCount) {
+    if (const char* text = Find(kTextCatalogues[languageIndex], key)) return text;
+  }
   if (const char* text = Find(kTextCatalogues[0], key)) return text;
   return Missing(key);
 }
@@ -88,4 +101,11 @@ const char* LanguageFromLocale(const char* lcAll, const char* lcMessages, const 
     return std::strncmp(value, "ja", 2) == 0 ? "ja" : "en";
   }
   return "en";
+}
+
+std::string StartLanguage(std::string_view commandLine, std::string_view preference, const char* lcAll,
+                          const char* lcMessages, const char* lang) {
+  if (IsLanguageCode(commandLine)) return std::string(commandLine);
+  if (IsLanguageCode(preference)) return std::string(preference);
+  return LanguageFromLocale(lcAll, lcMessages, lang);
 }

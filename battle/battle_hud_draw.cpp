@@ -3,6 +3,8 @@
 
 #include "app/platform.h"
 #include "app/save.h"
+#include "app/text.h"
+#include "app/text_layout.h"
 #include "battle/battle_hud.h"
 #include "chara/attack_skills.h"
 
@@ -67,7 +69,8 @@ void BattleHud::DrawSkillSlots() const {
     const unsigned colour = usable ? Gfx_Color(0, 0, 0) : Gfx_Color(100, 100, 100);
     Font_Draw(place.keyX, kSlotTextY, place.key, colour, skillFont, 0);
     if (const char* name = SkillName(id)) {
-      Font_Draw(place.centreX + kNameOffsets[id], kSlotTextY, name, colour, skillFont, 0);
+      const int x = CentredX(place.centreX + kNameOffsets[id], SkillNameKey(id), skillFont);
+      Font_Draw(x, kSlotTextY, name, colour, skillFont, 0);
     }
   }
 }
@@ -83,7 +86,7 @@ void BattleHud::DrawFlashes() const {
 
 void BattleHud::DrawMagcells() const {
   Gfx_Draw(0, 5, cellBoxImage, 1);
-  Font_DrawFormat(13, 18, White(), cellFont, "マグセル");
+  Font_DrawFormat(13, 18, White(), cellFont, "%s", Text("hud.magcells"));
   const int x = MagcellCounterX(Progress.magcells);
   if (x >= 0) Font_DrawFormat(x, 18, White(), cellFont, "%11d", Progress.magcells);
 }

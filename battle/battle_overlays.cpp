@@ -1,41 +1,49 @@
 #include "battle/battle_overlays.h"
 
 #include "app/platform.h"
+#include "app/text.h"
+#include "app/text_layout.h"
+#include "app/worded_pictures.h"
 
 namespace {
 
 struct TextAt {
   int x;
   int y;
-  const char* text;
+  const char* text;  // catalogue key
 };
 
 constexpr TextAt kPauseTexts[] = {
-    {610, 150, "POSE"}, {580, 300, "CONTINUE"}, {590, 380, "RESTART"}, {610, 460, "EXIT"}};
+    {610, 150, "battle.pause.title"}, {580, 300, "battle.pause.continue"}, {590, 380, "battle.pause.restart"},
+    {610, 460, "battle.pause.exit"}};
 constexpr int kPauseCursorX = 550;
 constexpr int kPauseCursorY[3] = {300, 380, 460};
 
-constexpr TextAt kGameOverTitle = {505, 275, "G A M E O V E R"};
-constexpr TextAt kGameOverChoices[] = {{470, 380, "RESTART"}, {750, 380, "EXIT"}};
+constexpr TextAt kGameOverTitle = {505, 275, "battle.gameover.title"};
+constexpr TextAt kGameOverChoices[] = {{470, 380, "battle.gameover.restart"}, {750, 380, "battle.gameover.exit"}};
 constexpr int kGameOverCursorX[2] = {440, 720};
 constexpr int kGameOverCursorY = 380;
 
-constexpr TextAt kHelpTitle = {540, 80, "戦闘"};
+constexpr TextAt kHelpTitle = {540, 80, "battle.help.title"};
 constexpr TextAt kHelpRules[] = {
-    {200, 220, "「防御」の方向から攻撃しても効果が薄い"},
-    {200, 250, "「防御」を攻撃し続けると「ブレイク」に代わる"},
-    {200, 280, "「ブレイク」があると攻撃が通りやすくなる"},
-    {200, 310, "「カウンター」の方向から攻撃すると逆にダメージを受ける"},
+    {200, 220, "battle.help.rule.0"},
+    {200, 250, "battle.help.rule.1"},
+    {200, 280, "battle.help.rule.2"},
+    {200, 310, "battle.help.rule.3"},
 };
-constexpr TextAt kHelpMarkerLabels[] = {
-    {1050, 250, "カウンター"}, {910, 250, "防御"}, {1050, 340, "ブレイク"}, {910, 340, "防御ナシ"}};
-constexpr TextAt kHelpItemTexts[] = {
-    {230, 390, "ＨＰ回復"}, {230, 490, "ＳＰ回復"}, {670, 390, "攻撃力アップ"}, {670, 490, "スピードアップ"}};
+constexpr TextAt kHelpMarkerLabels[] = {{1050, 250, "battle.help.marker.counter"},
+                                        {910, 250, "battle.help.marker.guard"},
+                                        {1050, 340, "battle.help.marker.break"},
+                                        {910, 340, "battle.help.marker.none"}};
+constexpr TextAt kHelpItemTexts[] = {{230, 390, "battle.help.item.hp"},
+                                     {230, 490, "battle.help.item.sp"},
+                                     {670, 390, "battle.help.item.attack"},
+                                     {670, 490, "battle.help.item.speed"}};
 constexpr int kHelpItemIconX[4] = {200, 200, 640, 640};
 constexpr int kHelpItemIconY[4] = {400, 500, 400, 500};
 constexpr TextAt kHelpMagcellRules[] = {
-    {200, 560, "敵はマグセルを回収して体力を回復しようとする"},
-    {200, 600, "マグセルが０になると徐々にダメージを受け続ける"},
+    {200, 560, "battle.help.magcells.0"},
+    {200, 600, "battle.help.magcells.1"},
 };
 
 // The marker diagram: which cell, with which tint.
@@ -57,14 +65,18 @@ constexpr int kFrameHalfStep = 64;
 
 unsigned White() { return Gfx_Color(255, 255, 255); }
 
-void DrawText(const TextAt& t, int font) { Font_Draw(t.x, t.y, t.text, White(), font, 0); }
+// Lines of a list start where the Japanese ones do; a title or a label keeps its centre.
+void DrawText(const TextAt& t, int font) { Font_Draw(t.x, t.y, Text(t.text), White(), font, 0); }
+void DrawCentredText(const TextAt& t, int font) {
+  Font_Draw(CentredX(t.x, t.text, font), t.y, Text(t.text), White(), font, 0);
+}
 
 void DrawCentred(int x, int y, int image) { Gfx_DrawRotated(x, y, 1.0, 0.0, image, 1, 0); }
 
 void DrawHelpTexts(const BattleArt& art) {
-  DrawText(kHelpTitle, art.fontHelpTitle);
+  DrawCentredText(kHelpTitle, art.fontHelpTitle);
   for (const TextAt& t : kHelpRules) DrawText(t, art.fontText);
-  for (const TextAt& t : kHelpMarkerLabels) DrawText(t, art.fontHelpLabel);
+  for (const TextAt& t : kHelpMarkerLabels) DrawCentredText(t, art.fontHelpLabel);
   for (const MarkerPart& m : kHelpMarkers) {
     Gfx_SetTint(m.r, m.g, m.b);
     DrawCentred(kHelpDiagramX, kHelpDiagramY, art.helpMarkerCells[m.cell]);
@@ -93,7 +105,7 @@ void LoadBattleArt(BattleArt& art) {
     Gfx_LoadImageCells(kItemFiles[i], 1, 1, 1, 64, 64, cell, 0);
     art.helpItemIcons[i] = cell[0];
   }
-  art.cellAlarmImage = Gfx_LoadImage("Images/Battle/Cell0effect.png", 0);
+  art.cellAlarmImage = Gfx_LoadImage(PicturePath("Images/Battle/Cell0effect.png").c_str(), 0);
   art.fontGameOver = Font_Create("M+ 1c medium", 30, 10, 2, -1, -1, 0, -1);
   art.fontMenu = Font_Create("M+ 1c medium", 20, 5, 3, -1, -1, 0, -1);
   art.fontHelpTitle = Font_Create("M+ 1c black", 80, 10, 3, -1, 3, 0, -1);
@@ -120,15 +132,15 @@ void DrawCellAlarm(const BattleArt& art, int drainTimer) {
 
 void DrawPauseMenu(const BattleArt& art, int cursor) {
   DrawBattleBlack(art, 150);
-  for (const TextAt& t : kPauseTexts) DrawText(t, art.fontMenu);
+  for (const TextAt& t : kPauseTexts) DrawCentredText(t, art.fontMenu);
   if (cursor >= 0 && cursor < 3) Font_Draw(kPauseCursorX, kPauseCursorY[cursor], "■", White(), art.fontMenu, 0);
 }
 
 void DrawGameOverMenu(const BattleArt& art, int fadeAlpha, int gameOverTimer, int cursor, int gameOverFade) {
   DrawBattleBlack(art, fadeAlpha);
   Gfx_SetBlend(1, gameOverTimer * 255 / 100);
-  DrawText(kGameOverTitle, art.fontGameOver);
-  for (const TextAt& t : kGameOverChoices) DrawText(t, art.fontText);
+  DrawCentredText(kGameOverTitle, art.fontGameOver);
+  for (const TextAt& t : kGameOverChoices) DrawCentredText(t, art.fontText);
   const int choice = cursor % 10;
   if (choice == 0 || choice == 1) {
     Font_Draw(kGameOverCursorX[choice], kGameOverCursorY, "■", White(), art.fontText, 0);

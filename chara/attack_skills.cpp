@@ -1,5 +1,6 @@
 #include "chara/attack_skills.h"
 
+#include "app/text.h"
 #include "chara/attack_kinds.h"
 #include "chara/attack_manager.h"
 #include "chara/chara_common.h"
@@ -7,33 +8,33 @@
 namespace {
 
 struct SkillRow {
-  const char* name;
+  const char* name;  // catalogue key
   int spCost;
   int power;  // -1: the player's attack power
 };
 
 constexpr SkillRow kSkills[kSkillCount] = {
-    {"なし", 0, 0},
-    {"シャドウＢ", 0, -1},
-    {"シャドウＲ", 0, -1},
-    {"シャドウＬ", 0, -1},
-    {"バレット", 20, 20},
-    {"アロー", 20, 30},
-    {"ダメージフロア", 20, 5},
-    {"バリア", 150, 0},
-    {"ボム", 50, 100},
-    {"スクリュー", 70, 50},
-    {"シェーブ", 50, 10},
-    {"アタックアップ", 100, 0},
-    {"スピードアップ", 50, 0},
-    {"サンダー", 40, 40},
-    {"カースファイア", 50, 20},
-    {"クロス", 80, 100},
-    {"バレット２", 30, 50},
-    {"アロー２", 40, 60},
-    {"バリア２", 200, 0},
-    {"ボム２", 120, 300},
-    {"スクリュー２", 100, 120},
+    {"skill.name.0", 0, 0},
+    {"skill.name.1", 0, -1},
+    {"skill.name.2", 0, -1},
+    {"skill.name.3", 0, -1},
+    {"skill.name.4", 20, 20},
+    {"skill.name.5", 20, 30},
+    {"skill.name.6", 20, 5},
+    {"skill.name.7", 150, 0},
+    {"skill.name.8", 50, 100},
+    {"skill.name.9", 70, 50},
+    {"skill.name.10", 50, 10},
+    {"skill.name.11", 100, 0},
+    {"skill.name.12", 50, 0},
+    {"skill.name.13", 40, 40},
+    {"skill.name.14", 50, 20},
+    {"skill.name.15", 80, 100},
+    {"skill.name.16", 30, 50},
+    {"skill.name.17", 40, 60},
+    {"skill.name.18", 200, 0},
+    {"skill.name.19", 120, 300},
+    {"skill.name.20", 100, 120},
 };
 
 bool Known(int id) { return id >= 0 && id < kSkillCount; }
@@ -121,7 +122,9 @@ int SkillSpCost(int id) { return Known(id) ? kSkills[id].spCost : -1; }
 
 int SkillPower(int id) { return Known(id) ? kSkills[id].power : -1; }
 
-const char* SkillName(int id) { return Known(id) ? kSkills[id].name : nullptr; }
+const char* SkillNameKey(int id) { return Known(id) ? kSkills[id].name : nullptr; }
+
+const char* SkillName(int id) { return Known(id) ? Text(kSkills[id].name) : nullptr; }
 
 bool SkillSpawnsObjects(int id) { return FindSpawn(id) != nullptr; }
 

@@ -36,8 +36,10 @@ enum : int {
 int SkillSpCost(int id);
 // -1 also for the shadows 1..3, whose damage is the player's attack power.
 int SkillPower(int id);
-// The name the menus show; nullptr for ids outside 0..20.
+// The name the menus show, in the chosen language, and its catalogue key; nullptr for ids
+// outside 0..20.
 const char* SkillName(int id);
+const char* SkillNameKey(int id);
 
 constexpr int kPerkCount = 28;  // ids 0..27; 0 is the empty slot
 

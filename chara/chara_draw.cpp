@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/platform.h"
+#include "app/text.h"
 #include "chara/chara_common.h"
 #include "chara/combat_resources.h"
 #include "world/area_mgr.h"
@@ -90,7 +91,7 @@ void CharaCommon::DrawPopups(int colourMode) {
     const int y = screenY - popupHeight - rise;
     if (p.value >= 0) {
       if (p.dodge) {
-        Font_Draw(screenX - 40, screenY - rise, "DODGE", Gfx_Color(200, 200, 255), PopupFont, 0);
+        Font_Draw(screenX - 40, screenY - rise, Text("battle.popup.dodge"), Gfx_Color(200, 200, 255), PopupFont, 0);
       } else if (p.shown && (colourMode == 0 || colourMode == 1)) {
         const Tint& c = kDamageColours[colourMode];
         Font_DrawFormat(x, y, Gfx_Color(c.r, c.g, c.b), PopupFont, "%d", p.value);

@@ -5,6 +5,7 @@
 #include "app/keys.h"
 #include "app/main_loop.h"
 #include "app/platform.h"
+#include "app/text.h"
 
 namespace {
 
@@ -50,6 +51,23 @@ int DoubleByteWidth(std::string_view text) {
   return width;
 }
 
+int DialogueLineBreak(std::string_view text, bool atWords) {
+  int width = 0;
+  int afterSpace = -1;
+  int breakAt = -1;
+  ForEachChar(text, [&](size_t at, int w) {
+    if (breakAt >= 0) return;
+    if (width + w > DialogueBox::kLineBytes) {
+      // A double-byte character never straddles the two lines.
+      breakAt = atWords && afterSpace > 0 ? afterSpace : width;
+      return;
+    }
+    width += w;
+    if (text[at] == ' ') afterSpace = width;
+  });
+  return breakAt >= 0 ? breakAt : DialogueBox::kLineBytes;
+}
+
 DialogueBox& DialogueBox::Instance() {
   auto& box = Holder();
   if (!box) box.reset(new DialogueBox());
@@ -85,19 +103,29 @@ void DialogueBox::SetSpeaker(std::string_view text) {
 void DialogueBox::SetMessage(std::string_view text) {
   if (text == message) return;
   message = text;
+  partCount = 1;
+  if (!IsGameLanguage()) {
+    for (char c : message) partCount += c == '\f' ? 1 : 0;
+  }
+  ShowPart(0);
+}
+
+void DialogueBox::ShowPart(int index) {
+  part = index;
+  size_t begin = 0;
+  size_t end = partCount > 1 ? message.find('\f') : std::string::npos;
+  for (int i = 0; i < index && end != std::string::npos; ++i) {
+    begin = end + 1;
+    end = message.find('\f', begin);
+  }
+  partText.assign(message, begin, end == std::string::npos ? std::string::npos : end - begin);
   glyphs.clear();
   messageBytes = 0;
-  lineBreakAt = kLineBytes;
-  bool broken = false;
-  ForEachChar(message, [&](size_t at, int width) {
-    if (!broken && messageBytes + width > kLineBytes) {
-      // A double-byte character never straddles the two lines.
-      lineBreakAt = messageBytes;
-      broken = true;
-    }
+  ForEachChar(partText, [&](size_t at, int width) {
     glyphs.push_back({static_cast<int32_t>(at), width});
     messageBytes += width;
   });
+  lineBreakAt = DialogueLineBreak(partText, !IsGameLanguage());
   RebuildLines();
 }
 
@@ -150,16 +178,16 @@ void DialogueBox::RebuildLines() {
       if (bytes + g.width > upTo) return static_cast<size_t>(g.offset);
       bytes += g.width;
     }
-    return message.size();
+    return partText.size();
   };
   const int shown = revealed < messageBytes ? revealed : messageBytes;
   const size_t breakAt = prefix(lineBreakAt);
   const size_t end = prefix(shown);
-  line1.assign(message, 0, end < breakAt ? end : breakAt);
+  line1.assign(partText, 0, end < breakAt ? end : breakAt);
   if (currentLine == 1 && end > breakAt) {
     // The second line is as long as the first; what would run past it is not shown.
     const size_t limit = prefix(lineBreakAt + kLineBytes);
-    line2.assign(message, breakAt, (end < limit ? end : limit) - breakAt);
+    line2.assign(partText, breakAt, (end < limit ? end : limit) - breakAt);
   } else {
     line2.clear();
   }
@@ -193,6 +221,10 @@ bool DialogueBox::Update() {
     ClearPage();
     Snd_SetVolume(255, typeSound);
     soundFade = 3;
+    if (part + 1 < partCount) {
+      ShowPart(part + 1);
+      return false;
+    }
     return true;
   }
   return false;

@@ -1,6 +1,11 @@
 // The paged text box of story events and crew talk: a speaker's name and a message typed
 // one character every second frame over two lines, with a looping typing sound that fades
 // out when the page is done. Enter completes a page, then turns it.
+//
+// Japanese breaks a page's two lines where the first is full, counting bytes of the old
+// code page. Other languages break at the last space that fits, and a form feed in a
+// page's text splits it into parts shown one after the other, so a translation longer
+// than two lines still reads as one page to the script that shows it.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +16,10 @@
 // Width of a text in the bytes of the Japanese code page the box was laid out for: one
 // byte for ASCII and half-width katakana, two for every other character.
 int DoubleByteWidth(std::string_view text);
+
+// Where the second line of `text` starts, in those bytes: at the first character that no
+// longer fits the first line, or with `atWords` after the last space that still does.
+int DialogueLineBreak(std::string_view text, bool atWords);
 
 class DialogueBox {
  public:
@@ -38,13 +47,17 @@ class DialogueBox {
   void FadeTypingSound();
 
   bool MessageComplete() const { return revealed >= messageBytes; }
+  // The part of the message on show, and how many parts it has (form feeds + 1).
+  int part = 0;
+  int partCount = 1;
 
   int32_t boxImage = -1;
   int32_t textFont = -1;
   int32_t nameFont = -1;
   int32_t typeSound = -1;
   std::string speaker;
-  std::string message;
+  std::string message;  // as set, every part
+  std::string partText;  // the part on show
   std::string line1;  // what is shown, in UTF-8
   std::string line2;
   int32_t typeCounter = 0;
@@ -62,6 +75,7 @@ class DialogueBox {
   void CompletePage();
   void ClearPage();
   void RebuildLines();
+  void ShowPart(int index);
 
   struct Glyph {
     int32_t offset;  // UTF-8 byte offset in the message

@@ -6,6 +6,8 @@
 #include "app/save.h"
 #include "app/settings.h"
 #include "app/sound_bank.h"
+#include "app/text.h"
+#include "app/worded_pictures.h"
 #include "event/dialogue_box.h"
 #include "event/event_rows.h"
 #include "lounge/lounge_props.h"
@@ -84,7 +86,9 @@ void Scene_Event::LoadEventImages() {
     Gfx_LoadImageCells(sheet.path, sheet.cells, sheet.columns, sheet.rows, sheet.cellW, sheet.cellH,
                        actors[next++].cells, 0);
   }
-  for (size_t i = 0; i < row->textImages.size(); ++i) textImages[i] = Gfx_LoadImage(row->textImages[i], 0);
+  for (size_t i = 0; i < row->textImages.size(); ++i) {
+    textImages[i] = Gfx_LoadImage(PicturePath(row->textImages[i]).c_str(), 0);
+  }
 }
 
 void Scene_Event::finalise() {
@@ -163,7 +167,7 @@ void Scene_Event::draw() {
   }
   if (row->skip.allowed) {
     Gfx_SetBlend(1, SkipPromptAlpha());
-    Font_Draw(0, 0, "press space to skip", Gfx_Color(255, 255, 255), skipFont, 0);
+    Font_Draw(0, 0, Text("event.skip_prompt"), Gfx_Color(255, 255, 255), skipFont, 0);
     Gfx_SetBlend(0, 0);
   }
   DrawBlackSheet(blackImage, skipAlpha);

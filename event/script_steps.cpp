@@ -18,10 +18,10 @@ void Dialogue(Scene_Event& e) {
     e.NextStep();
     return;
   }
-  const DialoguePage& shown = all[first + static_cast<size_t>(e.page)];
+  const size_t shown = first + static_cast<size_t>(e.page);
   DialogueBox& box = DialogueBox::Instance();
-  box.SetSpeaker(shown.speaker);
-  box.SetMessage(shown.text);
+  box.SetSpeaker(DialogueSpeaker(all[shown]));
+  box.SetMessage(DialogueText(e.eventNumber, shown));
   e.RunDialogue(static_cast<int>(count));
 }
 

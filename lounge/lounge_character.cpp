@@ -8,11 +8,11 @@
 namespace {
 
 constexpr std::array<CharacterSheet, 5> kSheets = {{
-    {"Images/Character/Npc1.png", 4, 4, 1, 64, 0, "指揮官"},
-    {"Images/Character/Npc2.png", 10, 5, 2, 128, 0, "回収員"},
-    {"Images/Character/Npc3.png", 10, 5, 2, 128, -25, "回収員"},
-    {"Images/Character/Npc4.png", 8, 4, 2, 64, -16, "回収員"},
-    {"Images/Character/Vode.png", 16, 4, 4, 64, 0, "zozu"},
+    {"Images/Character/Npc1.png", 4, 4, 1, 64, 0, "speaker.commander"},
+    {"Images/Character/Npc2.png", 10, 5, 2, 128, 0, "speaker.collector"},
+    {"Images/Character/Npc3.png", 10, 5, 2, 128, -25, "speaker.collector"},
+    {"Images/Character/Npc4.png", 8, 4, 2, 64, -16, "speaker.collector"},
+    {"Images/Character/Vode.png", 16, 4, 4, 64, 0, "speaker.zozu"},
 }};
 
 // Talking distance: under 50 pixels, compared squared.

@@ -15,7 +15,7 @@ struct CharacterSheet {
   const char* path;
   int cells, columns, rows, cellSize;
   int lift;  // drawn this much lower (negative: higher) than the feet
-  std::string_view speaker;
+  std::string_view speaker;  // catalogue key of the name its talks show
 };
 
 // The sheet of kinds 1..5; nullptr for any other number.

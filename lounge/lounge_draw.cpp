@@ -7,6 +7,8 @@
 
 #include "app/platform.h"
 #include "app/save.h"
+#include "app/text.h"
+#include "app/text_layout.h"
 #include "battle/battle_hud.h"
 #include "chara/attack_manager.h"
 #include "chara/combat_resources.h"
@@ -25,7 +27,8 @@ struct MenuItem {
   int y;
   int boxTop;
 };
-constexpr MenuItem kPauseItems[3] = {{"CONTINUE", 155, 164}, {"CONFIG", 315, 324}, {"EXIT", 475, 484}};
+constexpr MenuItem kPauseItems[3] = {
+    {"lounge.pause.continue", 155, 164}, {"lounge.pause.config", 315, 324}, {"lounge.pause.exit", 475, 484}};
 
 // The go-or-rest question, by mission state.
 struct Question {
@@ -33,22 +36,22 @@ struct Question {
   int x, y;
   bool large;  // font30 instead of font25
 };
-constexpr Question kGoToSite = {"回収地に向かいますか？", 490, 320, false};
-constexpr Question kIntercept = {"迎撃に向かいますか？", 500, 320, false};
-constexpr Question kGoToBase = {"敵の本拠地に向かいますか？", 460, 320, false};
-constexpr Question kForeboding = {"嫌な予感がする……", 520, 310, false};
-constexpr Question kRestAfterForeboding = {"休みますか？", 560, 340, false};
-constexpr Question kRest = {"休みますか？", 550, 320, true};
+constexpr Question kGoToSite = {"lounge.ask.site", 490, 320, false};
+constexpr Question kIntercept = {"lounge.ask.intercept", 500, 320, false};
+constexpr Question kGoToBase = {"lounge.ask.base", 460, 320, false};
+constexpr Question kForeboding = {"lounge.ask.foreboding", 520, 310, false};
+constexpr Question kRestAfterForeboding = {"lounge.ask.rest", 560, 340, false};
+constexpr Question kRest = {"lounge.ask.rest", 550, 320, true};
 
 struct HelpLine {
   const char* text;
   int y;
 };
 constexpr HelpLine kHelpLines[4] = {
-    {"移動　　　　　　・・・Ｗ,Ａ,Ｄ,Ｒ", 260},
-    {"回避　　　　　　・・・Ｅ", 350},
-    {"アクション、攻撃・・・Enter（対象に近づいて）", 440},
-    {"スキル　　　　　・・・Ｉ,Ｏ,Ｐ", 530},
+    {"lounge.help.move", 260},
+    {"lounge.help.dodge", 350},
+    {"lounge.help.act", 440},
+    {"lounge.help.skills", 530},
 };
 struct KeyLetter {
   const char* text;
@@ -164,7 +167,7 @@ void Scene_Lounge::DrawPausePrompt() {
   Gfx_Draw(0, 0, menuBarImage, 1);
   for (int i = 0; i < 3; ++i) {
     const MenuItem& item = kPauseItems[i];
-    Font_Draw(i == cursor ? 147 : 127, item.y, item.text, White(), font80, 0);
+    Font_Draw(i == cursor ? 147 : 127, item.y, Text(item.text), White(), font80, 0);
   }
   const MenuItem& chosen = kPauseItems[std::clamp(cursor, 0, 2)];
   Gfx_DrawBox(66, chosen.boxTop, 95, chosen.boxTop + 71, White(), 1);
@@ -174,7 +177,8 @@ void Scene_Lounge::DrawGoOrRestPrompt() {
   Gfx_DrawRotated(640, 360, 1.0, 0.0, messageFrameImage, 1);
   const int32_t mission = Progress.missionNumber;
   const auto say = [&](const Question& q) {
-    Font_Draw(q.x, q.y, q.text, Black(), q.large ? pageFonts.font30 : font25, 0);
+    const int font = q.large ? pageFonts.font30 : font25;
+    Font_Draw(CentredX(q.x, q.text, font), q.y, Text(q.text), Black(), font, 0);
   };
   if (Progress.missionDone == 0) {
     say(mission < 17 ? kGoToSite : mission < 20 ? kIntercept : kGoToBase);
@@ -184,15 +188,15 @@ void Scene_Lounge::DrawGoOrRestPrompt() {
   } else {
     say(kRest);
   }
-  Font_Draw(558, 370, "YES", Black(), pageFonts.font30, 0);
-  Font_Draw(682, 370, "NO", Black(), pageFonts.font30, 0);
+  Font_Draw(558, 370, Text("lounge.yes"), Black(), pageFonts.font30, 0);
+  Font_Draw(682, 370, Text("lounge.no"), Black(), pageFonts.font30, 0);
   Font_DrawDefault(cursor == 0 ? 528 : 658, 375, "■", Black());
 }
 
 void Scene_Lounge::DrawHelpPage(int alpha) {
   Gfx_SetBlend(1, alpha);
-  Font_Draw(460, 80, "基本操作", White(), font80, 0);
-  for (const HelpLine& line : kHelpLines) Font_Draw(200, line.y, line.text, White(), pageFonts.font30, 0);
+  Font_Draw(CentredX(460, "lounge.help.title", font80), 80, Text("lounge.help.title"), White(), font80, 0);
+  for (const HelpLine& line : kHelpLines) Font_Draw(200, line.y, Text(line.text), White(), pageFonts.font30, 0);
   Gfx_DrawRotated(1000, 260, 1.0, 0.0, helpPlayerCells[kHelpIdleCell], 1);
   for (const KeyLetter& key : kWalkKeys) Font_Draw(key.x, key.y, key.text, White(), pageFonts.font15, 0);
   Gfx_DrawRotated(1000, 360, 1.0, 0.0, helpPlayerCells[kHelpDodgeCell], 1);
@@ -251,7 +255,7 @@ void Scene_Lounge::DrawMachine() {
   Gfx_Draw(0, 0, machineDispImage, 1);
   for (int tab = 0; tab < 3; ++tab) Gfx_Draw(tab == machineTab ? 0 : -20, kTabY[tab], machineTabImages[tab], 1);
   DrawAtAlpha(machineDepth == 0 ? TabHighlightAlpha(openTimer) : 200, 0, kTabY[machineTab], machineTabHighlightImage);
-  Font_Draw(110, 560, "マグセル", White(), pageFonts.font20, 0);
+  Font_Draw(110, 560, Text("machine.magcells"), White(), pageFonts.font20, 0);
   DrawMagcellCount(pageFonts.font30);
   const MachineFrame frame = MachineView();
   upgradeMenu.Draw(frame);

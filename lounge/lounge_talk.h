@@ -6,6 +6,7 @@
 
 class Scene_Lounge;
 
+// Catalogue keys: the words are in the chosen language's catalogue.
 struct TalkPage {
   std::string_view speaker;
   std::string_view message;

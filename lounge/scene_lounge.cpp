@@ -8,6 +8,7 @@
 #include "app/resume_record.h"
 #include "app/save.h"
 #include "app/sound_bank.h"
+#include "app/worded_pictures.h"
 #include "battle/battle_globals.h"
 #include "battle/battle_hud.h"
 #include "chara/attack_manager.h"
@@ -84,9 +85,11 @@ void Scene_Lounge::LoadImages() {
   machineBaseImage = Gfx_LoadImage("Images/Lounge/StateUpMenu_Base.png", 0);
   machineMainImage = Gfx_LoadImage("Images/Lounge/stateUpMenu_Main.png", 0);
   machineDispImage = Gfx_LoadImage("Images/Lounge/stateUpMenu_Disp.png", 0);
-  machineTabImages[MachineTab::Status] = Gfx_LoadImage("Images/Lounge/stateUpMenu_Disp2_STATUS.png", 0);
-  machineTabImages[MachineTab::Skill] = Gfx_LoadImage("Images/Lounge/stateUpMenu_Disp2_SKILL.png", 0);
-  machineTabImages[MachineTab::Perk] = Gfx_LoadImage("Images/Lounge/stateUpMenu_Disp2_PERK.png", 0);
+  // The tabs carry words under their names, so each language has its own.
+  const auto tab = [](const char* path) { return Gfx_LoadImage(PicturePath(path).c_str(), 0); };
+  machineTabImages[MachineTab::Status] = tab("Images/Lounge/stateUpMenu_Disp2_STATUS.png");
+  machineTabImages[MachineTab::Skill] = tab("Images/Lounge/stateUpMenu_Disp2_SKILL.png");
+  machineTabImages[MachineTab::Perk] = tab("Images/Lounge/stateUpMenu_Disp2_PERK.png");
   machineTabHighlightImage = Gfx_LoadImage("Images/Lounge/stateUpMenu_Disp3.png", 0);
   pageImages.Load();
   Gfx_LoadImageCells("Images/Character/Player.png", Player::kBodyCells, 4, 5, 64, 64, helpPlayerCells, 0);

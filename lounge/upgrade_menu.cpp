@@ -3,6 +3,7 @@
 #include "app/main_loop.h"
 #include "app/platform.h"
 #include "app/save.h"
+#include "app/worded_pictures.h"
 #include "chara/player.h"
 #include "lounge/upgrade_slots.h"
 #include "lounge/upgrade_tables.h"
@@ -42,7 +43,9 @@ enum Tab : int32_t { StatusTab = 0, SkillTab = 1, PerkTab = 2 };
 }  // namespace
 
 void UpgradePageImages::Load() {
-  for (const PagePicture& picture : kPagePictures) this->*picture.handle = Gfx_LoadImage(picture.path, 0);
+  for (const PagePicture& picture : kPagePictures) {
+    this->*picture.handle = Gfx_LoadImage(PicturePath(picture.path).c_str(), 0);
+  }
 }
 
 void UpgradePageImages::Free() {

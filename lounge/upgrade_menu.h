@@ -94,7 +94,7 @@ bool SlotHoldsDropPerk(int slot);
 // The image at (x, y) with the menu's pulsing alpha (period 100 frames of openTimer).
 void DrawBlinking(int x, int y, int image, int32_t openTimer);
 
-// The magcell count under the machine frame's label "マグセル" (the frame draws the label).
+// The magcell count under the machine frame's magcell label (the frame draws the label).
 void DrawMagcellCount(int font30);
 
 // The display player starts again from PlayerBaseStats and takes the equipped perks, hit

@@ -3,6 +3,8 @@
 
 #include "app/platform.h"
 #include "app/save.h"
+#include "app/text.h"
+#include "app/text_layout.h"
 #include "chara/player.h"
 #include "lounge/upgrade_menu.h"
 #include "lounge/upgrade_slots.h"
@@ -26,7 +28,7 @@ void ShowPerksOnPlayer(MachineFrame& frame, int, int) { ShowStatsOnPlayer(frame.
 
 void DrawDescription(int id, int font) {
   const char* description = upgrade::kPerkMenu[id].description;
-  if (description != nullptr) Font_Draw(480, 520, description, MenuWhite(), font, 0, 0);
+  if (description != nullptr) Font_Draw(480, 520, Text(description), MenuWhite(), font, 0, 0);
 }
 
 }  // namespace
@@ -56,16 +58,17 @@ void UpgradeMenu::DrawPerkPage(const MachineFrame& frame) const {
     const bool worn = SlotsHold(Progress.equippedPerks, id);
     const bool grey = id != 0 && (worn || (perk.dropRate && dropPerksBarred));
     if (grey) {
-      DrawGreyText(perk.listX, y, perk.name, fonts.font20);
+      DrawGreyText(CentredX(perk.listX, perk.name, fonts.font20), y, Text(perk.name), fonts.font20);
     } else {
-      Font_Draw(perk.listX, y, perk.name, white, fonts.font20, 0, 0);
+      Font_Draw(CentredX(perk.listX, perk.name, fonts.font20), y, Text(perk.name), white, fonts.font20, 0, 0);
     }
   }
   for (int slot = 0; slot < upgrade::kSlots; ++slot) {
     const upgrade::PerkMenuRow& perk = upgrade::kPerkMenu[Progress.equippedPerks[slot]];
-    Font_Draw(perk.slotX, 181 + 30 * slot, perk.name, white, fonts.fontMedium16, 0, 0);
+    Font_Draw(CentredX(perk.slotX, perk.name, fonts.fontMedium16), 181 + 30 * slot, Text(perk.name), white,
+              fonts.fontMedium16, 0, 0);
   }
-  Font_Draw(850, 180, "マグセル", white, fonts.font20, 0, 0);
+  Font_Draw(850, 180, Text("machine.magcells"), white, fonts.font20, 0, 0);
 
   switch (frame.machineDepth) {
     case 0:

@@ -3,6 +3,8 @@
 
 #include "app/platform.h"
 #include "app/save.h"
+#include "app/text.h"
+#include "app/text_layout.h"
 #include "chara/attack_skills.h"
 #include "chara/player.h"
 #include "lounge/upgrade_menu.h"
@@ -34,9 +36,9 @@ void DrawSkillDetail(int id, const MachineFrame& frame) {
   Font_DrawFormat(990, 310, white, font, "%d", SkillPower(id));
   Font_DrawFormat(990, 390, white, font, "%d", SkillSpCost(id));
   const char* note = upgrade::kSkillMenu[id].note;
-  if (note != nullptr) Font_Draw(960, 470, note, white, frame.fonts.fontMedium16, 0, 0);
+  if (note != nullptr) Font_Draw(960, 470, Text(note), white, frame.fonts.fontMedium16, 0, 0);
   if (id >= upgrade::kFirstSkillWithoutEffect) {
-    Font_Draw(960, note != nullptr ? 494 : 470, upgrade::kNoEffectNote, white, frame.fonts.fontMedium16, 0,
+    Font_Draw(960, note != nullptr ? 494 : 470, Text(upgrade::kNoEffectNote), white, frame.fonts.fontMedium16, 0,
               0);
   }
 }
@@ -60,18 +62,19 @@ void UpgradeMenu::DrawSkillPage(const MachineFrame& frame) const {
   for (int id = skillListTop; id < skillListTop + shown; ++id) {
     const int y = 212 + 30 * (id - skillListTop);
     if (id != 0 && SlotsHold(Progress.equippedSkills, id)) {
-      DrawGreyText(upgrade::kSkillMenu[id].listX, y, SkillName(id), font);
+      DrawGreyText(CentredX(upgrade::kSkillMenu[id].listX, SkillNameKey(id), font), y, SkillName(id), font);
     } else {
-      Font_Draw(upgrade::kSkillMenu[id].listX, y, SkillName(id), white, font, 0, 0);
+      Font_Draw(CentredX(upgrade::kSkillMenu[id].listX, SkillNameKey(id), font), y, SkillName(id), white, font, 0, 0);
     }
   }
   for (int slot = 0; slot < upgrade::kSlots; ++slot) {
     const int id = Progress.equippedSkills[slot];
-    Font_Draw(upgrade::kSkillMenu[id].slotX, 255 + 96 * slot, SkillName(id), white, font, 0, 0);
+    Font_Draw(CentredX(upgrade::kSkillMenu[id].slotX, SkillNameKey(id), font), 255 + 96 * slot, SkillName(id), white,
+              font, 0, 0);
   }
-  Font_Draw(970, 200, "マグセル", white, frame.fonts.font20, 0, 0);
-  Font_Draw(970, 280, "攻撃力", white, frame.fonts.font20, 0, 0);
-  Font_Draw(970, 360, "SP", white, frame.fonts.font20, 0, 0);
+  Font_Draw(970, 200, Text("machine.magcells"), white, frame.fonts.font20, 0, 0);
+  Font_Draw(970, 280, Text("machine.skill.power"), white, frame.fonts.font20, 0, 0);
+  Font_Draw(970, 360, Text("machine.skill.sp"), white, frame.fonts.font20, 0, 0);
 
   switch (frame.machineDepth) {
     case 0:

@@ -2,6 +2,8 @@
 #include "app/keys.h"
 #include "app/platform.h"
 #include "app/save.h"
+#include "app/text.h"
+#include "app/text_layout.h"
 #include "chara/player.h"
 #include "lounge/upgrade_menu.h"
 #include "lounge/upgrade_slots.h"
@@ -13,12 +15,15 @@ enum Row : int32_t { HpRow = 0, SpRow = 1, AttackRow = 2, SpeedRow = 3 };
 
 // Where each row writes on the page.
 struct StatusRowLayout {
-  const char* label;
+  const char* label;  // catalogue key
   int32_t labelX;
   int32_t y;  // of the label and the value; the level sits 10 above, the cost 25 below
 };
 constexpr StatusRowLayout kRows[upgrade::kStatusRows] = {
-    {"HP", 530, 190}, {"SP", 530, 290}, {"ATTACK", 490, 390}, {"SPEED", 500, 490}};
+    {"machine.status.hp", 530, 190},
+    {"machine.status.sp", 530, 290},
+    {"machine.status.attack", 490, 390},
+    {"machine.status.speed", 500, 490}};
 
 // The new level's value goes into the base stats and, so the status display shows it at
 // once, into the display player, with the equipped perks on top as the PERK page does.
@@ -80,7 +85,9 @@ void UpgradeMenu::DrawStatusPage(const MachineFrame& frame) const {
   for (int row = 0; row < upgrade::kStatusRows; ++row) {
     Gfx_Draw(20, 100 * row - 10, frame.images.statusTextbox, 1);
   }
-  for (const StatusRowLayout& row : kRows) Font_Draw(row.labelX, row.y, row.label, white, fonts.font30, 0, 0);
+  for (const StatusRowLayout& row : kRows) {
+    Font_Draw(CentredX(row.labelX, row.label, fonts.font30), row.y, Text(row.label), white, fonts.font30, 0, 0);
+  }
 
   const int32_t* level = Progress.statusLevel;
   // The base values, without perks.
@@ -90,16 +97,16 @@ void UpgradeMenu::DrawStatusPage(const MachineFrame& frame) const {
   Font_DrawFormat(900, kRows[SpeedRow].y, white, fonts.font30, "%.0f",
                   static_cast<double>(SpeedForLevel(level[SpeedRow])));
 
-  Font_Draw(718, 150, "レベル", white, fonts.font20, 0, 0);
+  Font_Draw(CentredX(718, "machine.level", fonts.font20), 150, Text("machine.level"), white, fonts.font20, 0, 0);
   for (int row = 0; row < upgrade::kStatusRows; ++row) {
     const int32_t y = kRows[row].y - 10;
     if (level[row] >= upgrade::kMaxLevel) {
-      Font_Draw(730, y, "MAX", white, fonts.font15, 0, 0);
+      Font_Draw(730, y, Text("machine.max"), white, fonts.font15, 0, 0);
     } else {
       Font_DrawFormat(745, y, white, fonts.font15, "%d", level[row]);
     }
   }
-  Font_Draw(708, 245, "マグセル", white, fonts.font20, 0, 0);
+  Font_Draw(CentredX(708, "machine.magcells", fonts.font20), 245, Text("machine.magcells"), white, fonts.font20, 0, 0);
   for (int row = 0; row < upgrade::kStatusRows; ++row) {
     const int32_t y = kRows[row].y + 25;
     if (level[row] >= upgrade::kMaxLevel) {

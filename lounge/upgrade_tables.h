@@ -1,5 +1,5 @@
 // What the update machine sells and where its pages write it: prices, list positions,
-// notes and descriptions.
+// and the catalogue keys of notes, names and descriptions.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +23,7 @@ struct SkillMenuRow {
   int32_t listX;
   int32_t slotX;
   int32_t price;     // -1: never bought (the empty slot)
-  const char* note;  // nullptr: none
+  const char* note;  // catalogue key; nullptr: none
 };
 
 constexpr SkillMenuRow kSkillMenu[kSkillCount] = {
@@ -34,18 +34,18 @@ constexpr SkillMenuRow kSkillMenu[kSkillCount] = {
     {789, 539, 500, nullptr},
     {797, 547, 1000, nullptr},
     {765, 515, 1000, nullptr},
-    {797, 547, 1000, "攻撃を無効化"},
+    {797, 547, 1000, "machine.skill.note.nullify"},
     {805, 555, 1500, nullptr},
     {781, 531, 1500, nullptr},
-    {789, 539, 1500, "弱点表出"},
-    {765, 515, 2500, "攻撃力アップ"},
-    {765, 515, 2500, "スピードアップ"},
+    {789, 539, 1500, "machine.skill.note.weakness"},
+    {765, 515, 2500, "machine.skill.note.attack"},
+    {765, 515, 2500, "machine.skill.note.speed"},
     {789, 539, 2500, nullptr},
     {765, 515, 3000, nullptr},
     {797, 547, 3000, nullptr},
     {781, 531, 2500, nullptr},
     {789, 539, 3000, nullptr},
-    {789, 539, 3000, "攻撃を無効化"},
+    {789, 539, 3000, "machine.skill.note.nullify"},
     {797, 547, 4000, nullptr},
     {773, 523, 4000, nullptr},
 };
@@ -53,7 +53,7 @@ constexpr SkillMenuRow kSkillMenu[kSkillCount] = {
 // Skills from this id on have no battle effect yet: using one only spends its SP. The
 // detail says so under the note, so nobody pays for an effect that is not there.
 constexpr int32_t kFirstSkillWithoutEffect = 8;
-constexpr const char* kNoEffectNote = "使用してもＳＰを消費するのみ";
+constexpr const char* kNoEffectNote = "machine.skill.note.no_effect";
 
 // The shadows hit with the player's own attack power, so the menu shows that instead.
 constexpr bool IsShadowSkill(int32_t id) { return id >= 1 && id <= 3; }
@@ -61,7 +61,7 @@ constexpr bool IsShadowSkill(int32_t id) { return id >= 1 && id <= 3; }
 // A perk's row in the menu. List names are centred on x 740 in the 20-pixel font, slot
 // names on x 608 in the 16-pixel one.
 struct PerkMenuRow {
-  const char* name;
+  const char* name;  // catalogue keys
   int32_t listX;
   int32_t slotX;
   int32_t price;  // -1: never bought (the empty slot)
@@ -70,34 +70,34 @@ struct PerkMenuRow {
 };
 
 constexpr PerkMenuRow kPerkMenu[kPerkCount] = {
-    {"なし", 720, 600, -1, false, nullptr},
-    {"ドロップアップＨＰ", 650, 536, 100, true, "ＨＰ回復アイテムのドロップ率が上昇する"},
-    {"ドロップアップＳＰ", 650, 536, 100, true, "ＳＰ回復アイテムのドロップ率が上昇する"},
-    {"ドロップアップＡＴＫ", 640, 528, 100, true, "攻撃力アップアイテムのドロップ率が上昇する"},
-    {"ドロップアップＳＰＤ", 640, 528, 100, true, "スピードアップアイテムのドロップ率が上昇する"},
-    {"ＨＰアップ", 690, 568, 100, false, "ＨＰが少し上昇する"},
-    {"ＳＰアップ", 690, 568, 100, false, "ＳＰが少し上昇する"},
-    {"ＡＴＫアップ", 680, 560, 100, false, "ＡＴＫが少し上昇する"},
-    {"ＳＰＤアップ", 680, 560, 100, false, "ＳＰＤが少し上昇する"},
-    {"クォーターリカバー", 650, 536, 500, false, "ウェーブが終わった時、体力を四分の一回復する"},
-    {"セルガード", 690, 568, 500, false, "セルの減少量を減らす"},
-    {"セルアップ", 690, 568, 1000, false, "被ダメージ,獲得セルが1.5倍になる"},
-    {"セルユーズ", 690, 568, 2000, false, "ＳＰ使用量の半分をマグセルで代替する"},
-    {"プロテクトブレイク", 650, 536, 2000, false, "ブレイクしやすくなる"},
-    {"不屈の闘志", 690, 568, 2000, false, "体力が０になるダメージを受けた時、体力を１残す"},
-    {"ハーフリカバー", 670, 552, 2000, false, "ウェーブが終わった時、体力を半分回復する"},
-    {"背水の陣", 700, 576, 2000, false, "体力が１０分の１の時、大幅に攻撃力がアップする"},
-    {"Ｌｅｔ’ｓゴリ押し", 650, 536, 2000, false, "通常攻撃中ダメージを受けない"},
-    {"ドロップアップＨＰ２", 640, 528, 1500, true, "ＨＰ回復アイテムのドロップ率が大幅に上昇する"},
-    {"ドロップアップＳＰ２", 640, 528, 1500, true, "ＳＰ回復アイテムのドロップ率が大幅に上昇する"},
-    {"ドロップアップＡＴＫ２", 630, 520, 1500, true, "攻撃力アップアイテムのドロップ率が大幅に上昇する"},
-    {"ドロップアップＳＰＤ２", 630, 520, 1500, true, "スピードアップアイテムのドロップ率が大幅に上昇する"},
-    {"ＨＰアップ２", 680, 560, 1500, false, "ＨＰが大幅に上昇する"},
-    {"ＳＰアップ２", 680, 560, 1500, false, "ＳＰが大幅に上昇する"},
-    {"ＡＴＫアップ２", 670, 552, 1500, false, "ＡＴＫが大幅に上昇する"},
-    {"ＳＰＤアップ２", 670, 552, 1500, false, "ＳＰＤが大幅に上昇する"},
-    {"セルガード２", 680, 560, 1500, false, "セルの減少量を大幅に減らす"},
-    {"セルアップ２", 680, 560, 2500, false, "被ダメージ,獲得セルが2倍になる"},
+    {"perk.name.0", 720, 600, -1, false, nullptr},
+    {"perk.name.1", 650, 536, 100, true, "perk.description.1"},
+    {"perk.name.2", 650, 536, 100, true, "perk.description.2"},
+    {"perk.name.3", 640, 528, 100, true, "perk.description.3"},
+    {"perk.name.4", 640, 528, 100, true, "perk.description.4"},
+    {"perk.name.5", 690, 568, 100, false, "perk.description.5"},
+    {"perk.name.6", 690, 568, 100, false, "perk.description.6"},
+    {"perk.name.7", 680, 560, 100, false, "perk.description.7"},
+    {"perk.name.8", 680, 560, 100, false, "perk.description.8"},
+    {"perk.name.9", 650, 536, 500, false, "perk.description.9"},
+    {"perk.name.10", 690, 568, 500, false, "perk.description.10"},
+    {"perk.name.11", 690, 568, 1000, false, "perk.description.11"},
+    {"perk.name.12", 690, 568, 2000, false, "perk.description.12"},
+    {"perk.name.13", 650, 536, 2000, false, "perk.description.13"},
+    {"perk.name.14", 690, 568, 2000, false, "perk.description.14"},
+    {"perk.name.15", 670, 552, 2000, false, "perk.description.15"},
+    {"perk.name.16", 700, 576, 2000, false, "perk.description.16"},
+    {"perk.name.17", 650, 536, 2000, false, "perk.description.17"},
+    {"perk.name.18", 640, 528, 1500, true, "perk.description.18"},
+    {"perk.name.19", 640, 528, 1500, true, "perk.description.19"},
+    {"perk.name.20", 630, 520, 1500, true, "perk.description.20"},
+    {"perk.name.21", 630, 520, 1500, true, "perk.description.21"},
+    {"perk.name.22", 680, 560, 1500, false, "perk.description.22"},
+    {"perk.name.23", 680, 560, 1500, false, "perk.description.23"},
+    {"perk.name.24", 670, 552, 1500, false, "perk.description.24"},
+    {"perk.name.25", 670, 552, 1500, false, "perk.description.25"},
+    {"perk.name.26", 680, 560, 1500, false, "perk.description.26"},
+    {"perk.name.27", 680, 560, 2500, false, "perk.description.27"},
 };
 
 constexpr bool IsDropRatePerk(int32_t id) {

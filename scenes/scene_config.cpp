@@ -7,6 +7,8 @@
 #include "app/save.h"
 #include "app/settings.h"
 #include "app/sound_bank.h"
+#include "app/text.h"
+#include "app/worded_pictures.h"
 #include "scenes/config_more_rows.h"
 #include "scenes/fade_sheet.h"
 
@@ -33,7 +35,7 @@ constexpr ChoiceLevels kChoiceLevelsSelected = {255, 150};
 }  // namespace
 
 void Scene_Config::LoadResources() {
-  bgImage = Gfx_LoadImage("Images/Config/Config_BG.png", 0);
+  bgImage = Gfx_LoadImage(PicturePath("Images/Config/Config_BG.png").c_str(), 0);
   barImage = Gfx_LoadImage("Images/Config/Config_Bar.png", 0);
   pointImage = Gfx_LoadImage("Images/Config/Config_Point.png", 0);
   blackImage = Gfx_LoadImage("Images/Common/black.png", 0);
@@ -145,8 +147,8 @@ void Scene_Config::UpdateActive() {
 void Scene_Config::DrawWindowRow() {
   const ChoiceLevels levels = cursor == WindowRow ? kChoiceLevelsSelected : kChoiceLevelsIdle;
   const bool windowed = Settings.windowed != 0;
-  Font_Draw(355, 500, "Window", Grey(windowed ? levels.current : levels.other), choiceFont, 0);
-  Font_Draw(755, 500, "Full Screen", Grey(windowed ? levels.other : levels.current), choiceFont, 0);
+  Font_Draw(355, 500, Text("options.window"), Grey(windowed ? levels.current : levels.other), choiceFont, 0);
+  Font_Draw(755, 500, Text("options.fullscreen"), Grey(windowed ? levels.other : levels.current), choiceFont, 0);
 }
 
 void Scene_Config::draw() {
@@ -157,7 +159,7 @@ void Scene_Config::draw() {
   }
   const unsigned white = Gfx_Color(255, 255, 255);
   Gfx_Draw(0, 0, bgImage, 1);
-  Font_Draw(440, 55, "OPTIONS", white, titleFont, 0);
+  Font_Draw(440, 55, Text("options.title"), white, titleFont, 0);
   if (cursor >= FirstMoreRow) {
     config_more::Draw(cursor - FirstMoreRow, choiceFont);
     DrawBlackSheet(blackImage, fadeAlpha);
@@ -168,9 +170,9 @@ void Scene_Config::draw() {
   Gfx_Draw(Settings.bgmVolume * 5 + 380, 315, pointImage, 1);
   if (cursor == BgmRow) {
     Gfx_DrawBox(100, 295, 300, 365, white, 1);
-    Font_Draw(125, 300, "BGM", Gfx_Color(0, 0, 0), labelFont, 0);
+    Font_Draw(125, 300, Text("options.bgm"), Gfx_Color(0, 0, 0), labelFont, 0);
   } else {
-    Font_Draw(125, 300, "BGM", white, labelFont, 0);
+    Font_Draw(125, 300, Text("options.bgm"), white, labelFont, 0);
   }
   DrawWindowRow();
   config_more::DrawMoreHint(choiceFont);

@@ -3,6 +3,7 @@
 #include "app/keys.h"
 #include "app/main_loop.h"
 #include "app/platform.h"
+#include "app/text.h"
 #include "scenes/fade_sheet.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 enum class CreditFont { Section, Large, Small };
 
 struct CreditLine {
-  const char* text;
+  const char* text;  // catalogue key
   int32_t x;
   int32_t y;
   CreditFont font;
@@ -21,16 +22,16 @@ struct CreditLine {
 // names stay short so that the large letters end before the Latin line beside them,
 // and the Latin lines end inside the screen.
 constexpr CreditLine kCreditLines[] = {
-    {"ＢＧＭ", 100, 100, CreditFont::Section},
-    {"自作", 200, 200, CreditFont::Large},
-    {"Synthesised by the Tiva project's assetgen", 400, 250, CreditFont::Small},
-    {"その他", 100, 400, CreditFont::Section},
-    {"Others", 270, 425, CreditFont::Small},
-    {"自作", 200, 500, CreditFont::Large},
-    {"Synthesised by the Tiva project's assetgen", 480, 550, CreditFont::Small},
+    {"credit.music", 100, 100, CreditFont::Section},
+    {"credit.music.by", 200, 200, CreditFont::Large},
+    {"credit.music.note", 400, 250, CreditFont::Small},
+    {"credit.other", 100, 400, CreditFont::Section},
+    {"credit.other.subtitle", 270, 425, CreditFont::Small},
+    {"credit.other.by", 200, 500, CreditFont::Large},
+    {"credit.other.note", 480, 550, CreditFont::Small},
     // The fonts' licence asks for its notice wherever the fonts travel.
-    {"Fonts: M+ FONTS and Liberation Sans (metric-compatible with Arial),", 100, 610, CreditFont::Small},
-    {"both under the SIL Open Font License 1.1", 100, 650, CreditFont::Small},
+    {"credit.fonts", 100, 610, CreditFont::Small},
+    {"credit.fonts.licence", 100, 650, CreditFont::Small},
 };
 
 bool Pressed(int key) { return KeyCounter[key] == 1; }
@@ -80,7 +81,7 @@ void Scene_Credit::draw() {
     const int font = line.font == CreditFont::Section ? sectionFont
                      : line.font == CreditFont::Large ? largeFont
                                                       : smallFont;
-    Font_Draw(line.x, line.y, line.text, white, font, 0);
+    Font_Draw(line.x, line.y, Text(line.text), white, font, 0);
   }
   DrawBlackSheet(blackImage, fadeAlpha);
 }

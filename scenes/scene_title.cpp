@@ -1,5 +1,7 @@
 #include "scenes/scene_title.h"
 
+#include <string>
+
 #include "app/keys.h"
 #include "app/main_loop.h"
 #include "app/platform.h"
@@ -7,6 +9,8 @@
 #include "app/settings.h"
 #include "app/sound_bank.h"
 #include "app/text.h"
+#include "app/text_layout.h"
+#include "app/worded_pictures.h"
 #include "scenes/fade_sheet.h"
 #include "scenes/title_flicker.h"
 
@@ -15,14 +19,17 @@ int32_t ChapterCursor = 0;
 namespace {
 
 struct MenuRow {
-  const char* text;
+  const char* text;  // catalogue key
   int32_t x;
   int32_t y;
 };
 constexpr MenuRow kMenuRows[4] = {
-    {"GAMESTART", 500, 390}, {"OPTIONS", 539, 430}, {"CREDIT", 556, 470}, {"EXIT", 590, 510}};
+    {"title.menu.gamestart", 500, 390},
+    {"title.menu.options", 539, 430},
+    {"title.menu.credit", 556, 470},
+    {"title.menu.exit", 590, 510}};
 // The second row appears once the story has been finished and opens the chapter list.
-constexpr MenuRow kNewGameRows[2] = {{"NEWGAME", 530, 450}, {"CHAPTER", 534, 490}};
+constexpr MenuRow kNewGameRows[2] = {{"title.menu.newgame", 530, 450}, {"title.menu.chapter", 534, 490}};
 // With a save to resume, CONTINUE stands one row above NEWGAME.
 constexpr int32_t kContinueRow = -1;
 constexpr int32_t kContinueX = 528;  // centred over NEWGAME
@@ -33,7 +40,7 @@ constexpr int32_t kChapterRowsShown = 4;
 constexpr int32_t kLastListTop = kChapterCount - kChapterRowsShown;  // 16
 constexpr int32_t kChapterListX = 523;
 
-constexpr const char* kChapterNotice = "チャプターモードが解放されました";
+constexpr const char* kChapterNotice = "title.notice.chapter";
 
 bool Pressed(int key) { return KeyCounter[key] == 1; }
 
@@ -45,7 +52,7 @@ void PlaySe(int sound) { Snd_Play(sound, 1, 1); }
 
 void Scene_Title::LoadResources() {
   blackImage = Gfx_LoadImage("Images/Common/black.png", 0);
-  titleImage = Gfx_LoadImage("Images/Title/title.png", 0);
+  titleImage = Gfx_LoadImage(PicturePath("Images/Title/title.png").c_str(), 0);
   markerImage = Gfx_LoadImage("Images/Title/titleMarker.png", 0);
   messageFrameImage = Gfx_LoadImage("Images/Lounge/GUI_RestMessage.png", 0);
   menuFont = Font_Create("M+ 1c black", 40, 10, 2, -1, -1, 0, -1);
@@ -328,7 +335,7 @@ void Scene_Title::DrawMenuTexts(int textAlpha) {
   bool marker = true;
   switch (state) {
     case TitleState::Menu:
-      for (const MenuRow& row : kMenuRows) Font_Draw(row.x, row.y, row.text, white, menuFont, 0);
+      for (const MenuRow& row : kMenuRows) Font_Draw(row.x, row.y, Text(row.text), white, menuFont, 0);
       markerY = MarkerY(cursor);
       break;
     case TitleState::NewGame:
@@ -336,13 +343,14 @@ void Scene_Title::DrawMenuTexts(int textAlpha) {
         Font_Draw(kContinueX, kNewGameRows[0].y - 40, Text("title.continue"), white, menuFont, 0);
       }
       for (int r = 0; r < (chapterUnlocked ? 2 : 1); ++r) {
-        Font_Draw(kNewGameRows[r].x, kNewGameRows[r].y, kNewGameRows[r].text, white, menuFont, 0);
+        Font_Draw(kNewGameRows[r].x, kNewGameRows[r].y, Text(kNewGameRows[r].text), white, menuFont, 0);
       }
       markerY = kNewGameMarkerY + 40 * newGameRow;
       break;
     case TitleState::ChapterList:
       for (int r = listTop; r < listTop + kChapterRowsShown; ++r) {
-        Font_DrawFormat(kChapterListX, kMenuRows[0].y + 40 * (r - listTop), white, menuFont, "BATTLE %d", r + 1);
+        const std::string row = TextFormat("title.chapter.row", {std::to_string(r + 1)});
+        Font_DrawFormat(kChapterListX, kMenuRows[0].y + 40 * (r - listTop), white, menuFont, "%s", row.c_str());
       }
       markerY = MarkerY(listRow);
       break;
@@ -359,7 +367,7 @@ void Scene_Title::DrawMenuTexts(int textAlpha) {
 void Scene_Title::DrawChapterNotice() {
   DrawBlackSheet(blackImage, 100);
   Gfx_DrawRotated(640, 360, 1.0, 0.0, messageFrameImage, 1, 0);
-  Font_Draw(473, 347, kChapterNotice, Gfx_Color(0, 0, 0), messageFont, 0);
+  Font_Draw(CentredX(473, kChapterNotice, messageFont), 347, Text(kChapterNotice), Gfx_Color(0, 0, 0), messageFont, 0);
 }
 
 void Scene_Title::draw() {
@@ -367,7 +375,7 @@ void Scene_Title::draw() {
   Gfx_SetBlend(0, 0);
   // The title picture lies over the texts and the marker.
   Gfx_Draw(0, 0, titleImage, 1);
-  Font_Draw(10, 10, "DEMO", Gfx_Color(255, 255, 255), menuFont, 0);
+  Font_Draw(10, 10, Text("title.demo"), Gfx_Color(255, 255, 255), menuFont, 0);
   if (NoticeShown()) DrawChapterNotice();
   if (SaveNoticeShown()) resume.DrawNotice(blackImage, messageFrameImage, messageFont);
   if (AskingNewGame()) resume.DrawNewGameQuestion(blackImage, messageFrameImage, messageFont);

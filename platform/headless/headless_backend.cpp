@@ -394,6 +394,19 @@ int Font_DrawDefault(int x, int y, const char* text, unsigned colour, unsigned e
   Record("Font_DrawDefault", {double(x), double(y), double(colour), double(edgeColour)}, text);
   return 0;
 }
+int Font_Width(const char* text, int font) {
+  // No glyphs here: half the size for a byte below 0x80, the whole size for any other
+  // character, as a proportional Japanese face roughly measures.
+  const Font* f = Get<Font>(font);
+  if (f == nullptr || text == nullptr) return 0;
+  int width = 0;
+  for (const char* p = text; *p != '\0'; ++p) {
+    const auto b = static_cast<unsigned char>(*p);
+    if (b < 0x80) width += f->size / 2;
+    else if ((b & 0xC0) != 0x80) width += f->size;
+  }
+  return width;
+}
 int Font_Free(int font) {
   Record("Font_Free", {double(font)});
   if (Get<Font>(font) == nullptr) return -1;

@@ -1,6 +1,9 @@
 #include "platform/sdl/command_line.h"
 
-const char* const kUsageLine = "usage: tiva [--data DIR] [--record FILE] [--windowed | --fullscreen] [--help] [--version]";
+#include "app/text.h"
+
+const char* const kUsageLine =
+    "usage: tiva [--data DIR] [--record FILE] [--windowed | --fullscreen] [--lang CODE] [--help] [--version]";
 
 const char* const kHelpText =
     "Tiva, a 2D action game on an isometric floor.\n"
@@ -13,6 +16,8 @@ const char* const kHelpText =
     "  --windowed, --fullscreen\n"
     "                 start in a window or full screen this time, whatever the\n"
     "                 options say; the options keep their choice\n"
+    "  --lang CODE    play this run in another language: ja (Japanese) or en\n"
+    "                 (English); the options screen chooses it for good\n"
     "  --help         show this text and quit\n"
     "  --version      show the version and quit\n"
     "\n"
@@ -30,6 +35,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   };
   bool dataGiven = false;
   bool recordGiven = false;
+  bool languageGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -53,7 +59,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       bool* given;
       std::string* value;
     } options[] = {{"--data", "a folder", &dataGiven, &line.dataDir},
-                   {"--record", "a file", &recordGiven, &line.recordTo}};
+                   {"--record", "a file", &recordGiven, &line.recordTo},
+                   {"--lang", "a language code", &languageGiven, &line.language}};
     bool matched = false;
     for (const auto& option : options) {
       const std::string name = option.name;
@@ -76,6 +83,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (matched) continue;
     if (!arg.empty() && arg[0] == '-') return fail("unknown option '" + arg + "'");
     return fail("unexpected argument '" + arg + "'");
+  }
+  if (languageGiven && !IsLanguageCode(line.language)) {
+    std::string codes;
+    for (int i = 0; i < LanguageCount(); ++i) codes += std::string(i > 0 ? ", " : "") + LanguageCode(i);
+    return fail("--lang takes one of " + codes + ", not '" + line.language + "'");
   }
   return line;
 }

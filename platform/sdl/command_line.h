@@ -1,5 +1,5 @@
-// The game's command line: --help, --version, --data DIR, --record FILE, --windowed and
-// --fullscreen, nothing else.
+// The game's command line: --help, --version, --data DIR, --record FILE, --windowed,
+// --fullscreen and --lang CODE, nothing else.
 #pragma once
 
 #include <optional>
@@ -10,6 +10,7 @@ struct CommandLine {
   Action action = Action::Run;
   std::string dataDir;  // empty: look in the usual places
   std::string recordTo;  // empty: no recording
+  std::string language;  // a catalogue's code for this run; empty: the settings decide
   std::string error;    // with Action::Error
   std::optional<bool> windowed;  // --windowed / --fullscreen: this run only
 };

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "app/preferences.h"
 #include "app/save_files.h"
 #include "app/settings.h"
+#include "app/text.h"
 #include "platform/sdl/command_line.h"
 #include "platform/sdl/desktop_folders.h"
 #include "platform/sdl/quit_signals.h"
@@ -102,6 +104,9 @@ int main(int argc, char** argv) {
     ApplyPreferences();
   }
   if (line.windowed) SetWindowedForThisRun(*line.windowed);
+
+  SetLanguage(StartLanguage(line.language, Prefs.language, std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                            std::getenv("LANG")));
 
   sdl_backend::Options options;
   options.screenshotFolder = *user + "/Screenshots";

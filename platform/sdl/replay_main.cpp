@@ -56,6 +56,8 @@
 //                            the run started; written as the run's Save/resume.dat
 //                            before start-up, newer than any Save/savedata.dat
 //                            --saves holds
+//   lang <code>              the language the run was played in (ja, en); without
+//                            it the run is in Japanese, whatever the desktop's locale
 //
 // A script with pad actions runs with one virtual controller plugged in, read
 // through SDL's controller layer as a real one is.
@@ -76,14 +78,15 @@
 #include <vector>
 
 #include "app/main_loop.h"
-#include "app/save_files.h"
 #include "app/platform.h"
 #include "app/progress_file.h"
 #include "app/resume_record.h"
 #include "app/save.h"
+#include "app/save_files.h"
 #include "app/settings.h"
 #include "battle/scene_battle.h"
 #include "enemy/enemy.h"
+#include "app/text.h"
 #include "lounge/upgrade_menu.h"
 #include "platform/sdl/desktop_folders.h"
 #include "lounge/progress_entry.h"
@@ -231,6 +234,7 @@ int main(int argc, char** argv) {
   }
   SetSaveRoot(fs::absolute(savesDir).string());
   if (seed == 0) seed = script->seed.value_or(1);
+  SetLanguage(script->language.value_or("ja"));
   // A recorded run starts from the settings it had, or its menus would differ.
   if (script->settings && !ReplaceFileSafely(SaveFilePath(kSettingsPath), script->settings->data(), 8)) return 1;
   // And from the progress its title found, or the title would offer other rows.

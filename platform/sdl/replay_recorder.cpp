@@ -10,6 +10,7 @@
 
 #include "app/resume_record.h"
 #include "app/settings.h"
+#include "app/text.h"
 #include "platform/sdl/key_map.h"
 
 namespace replay {
@@ -62,7 +63,7 @@ bool Recorder::Open(const std::string& file, uint32_t seed, const std::string& c
     return false;
   }
   path = file;
-  Write("# " + comment + "\nseed " + std::to_string(seed) + "\n");
+  Write("# " + comment + "\nseed " + std::to_string(seed) + "\nlang " + CurrentLanguage() + "\n");
   return !failed;
 }
 

@@ -9,7 +9,7 @@
 
 namespace replay {
 
-// The file starts with the seed and, from the first frame, the settings the run
+// The file starts with the seed and the language and, from the first frame, the settings the run
 // loaded; then each frame's key changes and focus losses, written as that frame is
 // read, so a crash or a kill loses nothing that came before it. Finish adds the last
 // frame as the script's end.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "app/text.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/pad_map.h"
 
@@ -31,11 +32,17 @@ bool ParseHexBytes(const std::vector<std::string>& values, std::array<uint8_t, N
   return good;
 }
 
-// "seed N", "settings B0 .. B7" or "continue B0 .. B123" (hex bytes); an error message,
-// or empty.
+// "seed N", "settings B0 .. B7", "continue B0 .. B123" (hex bytes) or "lang CODE"; an
+// error message, or empty.
 std::string ParseHeader(const std::string& name, std::istream& words, Script& script) {
   std::vector<std::string> values;
   for (std::string word; words >> word;) values.push_back(word);
+  if (name == "lang") {
+    if (script.language) return "lang given twice";
+    if (values.size() != 1 || !IsLanguageCode(values[0])) return "lang needs a language code such as ja or en";
+    script.language = values[0];
+    return {};
+  }
   if (name == "seed") {
     if (script.seed) return "seed given twice";
     uint32_t seed = 0;
@@ -80,7 +87,7 @@ std::optional<Script> Parse(std::istream& in, std::string* error) {
     std::istringstream words(line);
     std::string frameText, verb;
     if (!(words >> frameText)) continue;
-    if (frameText == "seed" || frameText == "settings" || frameText == "continue") {
+    if (frameText == "seed" || frameText == "settings" || frameText == "continue" || frameText == "lang") {
       if (const std::string why = ParseHeader(frameText, words, script); !why.empty()) return fail(why);
       continue;
     }

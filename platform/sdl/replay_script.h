@@ -35,6 +35,8 @@ struct Script {
   std::optional<std::array<uint8_t, 8>> settings;
   // The record CONTINUE offered when the run started (Save/resume.dat), if any.
   std::optional<std::array<uint8_t, kResumeRecordSize>> resume;
+  // The language the run was played in ("lang en"); without it, Japanese.
+  std::optional<std::string> language;
 };
 
 // nullopt with a message naming the line when the script is malformed.

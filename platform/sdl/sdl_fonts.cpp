@@ -361,6 +361,16 @@ int Font_DrawDefault(int x, int y, const char* text, unsigned colour, unsigned e
   return DrawText(x, y, text, colour, DefaultFont(), edgeColour);
 }
 
+int Font_Width(const char* text, int handle) {
+  const Font* font = Get<Font>(handle);
+  if (font == nullptr || text == nullptr || *text == '\0') return 0;
+  // Measured, not rendered: asking leaves the text cache as it was.
+  int width = 0;
+  int height = 0;
+  const std::string drawn = HalfWidthWhereMissing(font->data->fill, text);
+  return TTF_SizeUTF8(font->data->fill, drawn.c_str(), &width, &height) == 0 ? width : 0;
+}
+
 int Font_Free(int font) {
   if (Get<Font>(font) == nullptr) return -1;
   DropTextCache(font);

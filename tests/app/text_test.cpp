@@ -68,4 +68,21 @@ TEST(LanguageFromLocale, FirstSetVariableDecides) {
   for (const Case& c : cases) EXPECT_STREQ(LanguageFromLocale(c.all, c.messages, c.lang), c.want);
 }
 
+// The command line beats the settings file, which beats the locale; a code no catalogue
+// has (a hand-edited file, an older version's choice) falls through to the next.
+TEST(StartLanguage, CommandLineThenPreferenceThenLocale) {
+  struct Case {
+    const char *line, *preference, *lang, *want;
+  } cases[] = {
+      {"en", "ja", "ja_JP.UTF-8", "en"},
+      {"", "ja", "en_US.UTF-8", "ja"},
+      {"", "", "ja_JP.UTF-8", "ja"},
+      {"", "xx", "en_US.UTF-8", "en"},
+      {"", "", nullptr, "en"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StartLanguage(c.line, c.preference, nullptr, nullptr, c.lang), c.want) << c.line << "/" << c.preference;
+  }
+}
+
 }  // namespace

@@ -9,17 +9,27 @@
 #include <string>
 #include <vector>
 
+#include "app/text.h"
 #include "tests/assets/pack_support.h"
+#include "tools/assetgen/catalogue.h"
 
 namespace fs = std::filesystem;
 using namespace packtest;
 
 namespace {
 
-// One of each kind of work: lettering, a floor from walls, cells, a sound effect, music.
-const std::vector<std::string> kSample = {"Images/Title/title.png", "Images/Lounge/Background_Lounge3.png",
-                                          "Images/Character/Player.png", "Images/Battle/Item_HPRec.png",
-                                          "Sounds/SE/SE_break.ogg", "Sounds/BGM/darkcity.ogg"};
+// One of each kind of work: lettering (in every language), a floor from walls, cells, a
+// sound effect, music.
+std::vector<std::string> SampleFiles() {
+  std::vector<std::string> files = {"Images/Title/title.png", "Images/Lounge/Background_Lounge3.png",
+                                    "Images/Character/Player.png", "Images/Battle/Item_HPRec.png",
+                                    "Sounds/SE/SE_break.ogg", "Sounds/BGM/darkcity.ogg"};
+  for (int language = 1; language < LanguageCount(); ++language) {
+    files.push_back(assetpack::WordedPath(files[0], LanguageCode(language)));
+  }
+  return files;
+}
+const std::vector<std::string> kSample = SampleFiles();
 
 class Generator : public ::testing::Test {
  protected:

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/text.h"
 #include "tests/assets/pack_support.h"
 
 namespace fs = std::filesystem;
@@ -16,6 +17,7 @@ using namespace packtest;
 using assetpack::Entry;
 using assetpack::Kind;
 using assetpack::kCatalogue;
+using assetpack::WordedPath;
 
 namespace {
 
@@ -97,6 +99,27 @@ TEST_F(AssetPack, EveryEntryLoadsAtItsCatalogueSize) {
       EXPECT_LE(s->Seconds(), music ? 20.0 : 3.0) << e.path;
     }
   }
+}
+
+// Every picture with words in it comes in every language the game has, at the same size,
+// and with other pixels than the Japanese one: the words were painted again.
+TEST_F(AssetPack, WordedPicturesComeInEveryLanguage) {
+  int checked = 0;
+  for (const Entry& e : kCatalogue) {
+    if (!e.words) continue;
+    const auto japanese = LoadPicture(PackDir() / std::string(e.path));
+    ASSERT_TRUE(japanese.has_value()) << e.path;
+    for (int language = 1; language < LanguageCount(); ++language) {
+      const std::string path = WordedPath(e.path, LanguageCode(language));
+      const auto translated = LoadPicture(PackDir() / path);
+      ASSERT_TRUE(translated.has_value()) << path << " is missing";
+      EXPECT_EQ(translated->w, e.Width()) << path;
+      EXPECT_EQ(translated->h, e.Height()) << path;
+      EXPECT_NE(translated->rgba, japanese->rgba) << path << " is the Japanese picture";
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 21 * (LanguageCount() - 1));
 }
 
 TEST_F(AssetPack, StaysSmallAndCarriesTheFonts) {

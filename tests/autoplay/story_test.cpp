@@ -1,17 +1,20 @@
 // The whole story played headless by the autoplay, from the title's NEWGAME to the last
 // event's return to the title: every scene it visits is checked against the story's order,
 // the progress file is checked byte for byte each time the game writes it, and each step
-// has a frame bound, so a soft lock anywhere fails with the step named.
+// has a frame bound, so a soft lock anywhere fails with the step named. Played again in
+// English, the story may draw no Japanese character and must write the very progress bytes
+// the Japanese run writes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <array>
-#include <set>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,9 +22,11 @@
 #include "app/keys.h"
 #include "app/main_loop.h"
 #include "app/save.h"
+#include "app/text.h"
 #include "battle/scene_battle.h"
 #include "chara/player.h"
 #include "enemy/enemy.h"
+#include "event/dialogue_box.h"
 #include "event/scene_event.h"
 #include "lounge/scene_lounge.h"
 #include "platform/headless/headless.h"
@@ -226,9 +231,46 @@ std::string Describe(const Task* scene) {
   return out.str();
 }
 
-class StoryTest : public HeadlessTest {};
+// The first code point of `text` in the Japanese scripts and full-width forms, or 0.
+char32_t FirstJapanese(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const int length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    char32_t cp = length == 1 ? b : b & (0x3F >> (length - 1));
+    for (int k = 1; k < length && i + k < text.size(); ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
+    if ((cp >= 0x3000 && cp <= 0x9FFF) || (cp >= 0xFF00 && cp <= 0xFFEF)) return cp;
+    i += static_cast<size_t>(length);
+  }
+  return 0;
+}
 
-TEST_F(StoryTest, NewGameToTheLastEventAndBackToTheTitle) {
+int32_t MagcellsOf(const std::vector<uint8_t>& file) {
+  int32_t value = 0;
+  for (int i = 3; i >= 0 && file.size() >= 4; --i) value = value << 8 | file[static_cast<size_t>(i)];
+  return value;
+}
+
+// What one run of the story left behind: every progress file in the order written, and
+// the texts drawn that hold a Japanese character.
+struct StoryRun {
+  std::vector<std::vector<uint8_t>> written;
+  std::set<std::string> japaneseDrawn;
+};
+
+class StoryTest : public HeadlessTest {
+ protected:
+  void TearDown() override {
+    SetLanguage("ja");
+    HeadlessTest::TearDown();
+  }
+  // Each battle starts from a random state of its own instead of where the frames before
+  // it left the one sequence: a page of another length takes other frames to type, and the
+  // lounge's sparkles draw random numbers every frame.
+  void Play(StoryRun& run, bool seedEachBattle = false);
+};
+
+void StoryTest::Play(StoryRun& run, bool seedEachBattle) {
+  const bool japanese = IsGameLanguage();
   const std::filesystem::path pack = AssetPackDir();
   ASSERT_FALSE(pack.empty()) << "TIVA_ASSET_DIR names no asset pack: the story needs the real pictures";
   for (const char* folder : {"Images", "Sounds", "Font"}) {
@@ -239,8 +281,10 @@ TEST_F(StoryTest, NewGameToTheLastEventAndBackToTheTitle) {
 
   SceneId constructed = SceneId::None;  // the scene the manager built in the last frame
   MainLoop loop;
+  uint32_t battlesStarted = 0;
   ASSERT_TRUE(loop.Startup([&](SceneId id, ISceneChanger* changer) {
     constructed = id;
+    if (seedEachBattle && id == SceneId::Battle) headless::SeedRandom(kSeed + ++battlesStarted);
     return CreateScene(id, changer);
   }));
 
@@ -300,7 +344,8 @@ TEST_F(StoryTest, NewGameToTheLastEventAndBackToTheTitle) {
       stamp = now;
       const StoryPoint& want = expect();
       ASSERT_EQ(want.kind, StoryPoint::Save) << "the progress was written before " << want.name;
-      EXPECT_EQ(ReadFile(savePath), ledger.File(want.mission, want.done, want.savedEvent)) << want.name;
+      run.written.push_back(ReadFile(savePath));
+      EXPECT_EQ(run.written.back(), ledger.File(want.mission, want.done, want.savedEvent)) << want.name;
       ++point;
       sincePoint = 0;
       continue;
@@ -313,6 +358,11 @@ TEST_F(StoryTest, NewGameToTheLastEventAndBackToTheTitle) {
     headless::ReleaseAllKeys();
     for (int k : keys.Finish()) headless::SetKey(k, true);
     ASSERT_EQ(loop.RunIteration(), MainLoop::Result::Continue);
+    if (!japanese) {
+      for (const headless::Call& call : headless::Calls()) {
+        if (call.op.rfind("Font_Draw", 0) == 0 && FirstJapanese(call.text) != 0) run.japaneseDrawn.insert(call.text);
+      }
+    }
     headless::ClearCalls();
     ++frames;
     ++sincePoint;
@@ -320,7 +370,8 @@ TEST_F(StoryTest, NewGameToTheLastEventAndBackToTheTitle) {
   const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   loop.Shutdown();
 
-  std::cout << "story: " << frames << " frames (" << frames / 60.0 << " s of game time), " << cpuSeconds
+  std::cout << "story in " << CurrentLanguage() << ": " << frames << " frames (" << frames / 60.0
+            << " s of game time), " << cpuSeconds
             << " s of CPU, " << restarts << " battle restarts (" << pilot.Battles().Restarts()
             << " from the game-over menu)\n";
   for (const std::string& v : visited) std::cout << "  " << v << "\n";
@@ -336,6 +387,32 @@ TEST_F(StoryTest, NewGameToTheLastEventAndBackToTheTitle) {
   }
   RecordProperty("frames", static_cast<int>(frames));
   RecordProperty("cpu_ms", static_cast<int>(cpuSeconds * 1000));
+}
+
+TEST_F(StoryTest, NewGameToTheLastEventAndBackToTheTitle) {
+  StoryRun run;
+  Play(run);
+}
+
+// The same story in English: the same progress, byte for byte, and no Japanese drawn.
+TEST_F(StoryTest, InEnglishTheSameProgressWithNoJapaneseDrawn) {
+  StoryRun japanese;
+  Play(japanese, true);
+  ASSERT_FALSE(HasFatalFailure());
+  TearDown();
+  DialogueBox::ResetForTests();  // the last Japanese speaker would wait in its tab
+  SetUp();
+  ASSERT_TRUE(SetLanguage("en"));
+  StoryRun english;
+  Play(english, true);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(english.written.size(), japanese.written.size());
+  for (size_t i = 0; i < english.written.size(); ++i) {
+    EXPECT_TRUE(english.written[i] == japanese.written[i])
+        << "progress file " << i << " differs from the Japanese run's (magcells " << MagcellsOf(english.written[i])
+        << " against " << MagcellsOf(japanese.written[i]) << ")";
+  }
+  for (const std::string& text : english.japaneseDrawn) ADD_FAILURE() << "drawn in English: " << text;
 }
 
 }  // namespace

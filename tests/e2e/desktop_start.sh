@@ -61,6 +61,7 @@ run 2 "unknown option '--full-screen'" "$tiva" --full-screen
 run 2 "--windowed and --fullscreen together" "$tiva" --windowed --fullscreen
 run 0 "--windowed, --fullscreen" "$tiva" --windowed --help
 run 2 "usage: tiva" "$tiva" --data
+run 2 "--lang takes one of ja, en" "$tiva" --lang=fr
 run 2 "usage: tiva" "$tiva" somefile
 nothing_made "the command line"
 
@@ -178,7 +179,8 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   : >"$work/broken/Font/mplus-1c-black.ttf"
   cp "$data/Font/mplus-1c-medium.ttf" "$work/broken/Font/"
   start_xvfb 1280x720x24 "$work" || fail "Xvfb did not start"
-  SDL_VIDEODRIVER=x11 "$tiva" --data "$work/broken" >"$work/dialog.log" 2>&1 &
+  # A Japanese desktop: the game speaks Japanese, and its dialog adds the English line.
+  LC_ALL= LC_MESSAGES= LANG=ja_JP.UTF-8 SDL_VIDEODRIVER=x11 "$tiva" --data "$work/broken" >"$work/dialog.log" 2>&1 &
   pid=$!
   pids+=("$pid")
   xvfb_pid_saved=$xvfb_pid

@@ -7,6 +7,7 @@
 #include "app/keys.h"
 #include "app/main_loop.h"
 #include "app/platform.h"
+#include "app/text.h"
 #include "event/dialogue_box.h"
 #include "platform/headless/headless.h"
 #include "tests/event/event_fixture.h"
@@ -133,6 +134,64 @@ TEST_F(DialogueBoxTest, TheSecondLineStartsWhereTheFirstIsFull) {
     EXPECT_EQ(box().line1, c.line1);
     EXPECT_EQ(box().line2, c.line2);
   }
+}
+
+// Outside Japanese the first line ends after the last space that fits, so no word is cut;
+// Japanese text, with or without spaces, keeps its byte-counted break.
+TEST(DialogueLineBreakTest, BreaksAtWordsOnlyWhenAsked) {
+  const std::string words = std::string(100, 'a') + " bcdefgh";  // "bcdefgh" would straddle
+  EXPECT_EQ(DialogueLineBreak(words, true), 101);
+  EXPECT_EQ(DialogueLineBreak(words, false), 106);
+  const std::string noSpace(120, 'a');  // one long word: cut where the line is full
+  EXPECT_EQ(DialogueLineBreak(noSpace, true), 106);
+  EXPECT_EQ(DialogueLineBreak("short line", true), 106);  // no second line at all
+  const std::string exact = std::string(105, 'a') + " b";  // the space itself still fits
+  EXPECT_EQ(DialogueLineBreak(exact, true), 106);
+}
+
+class DialogueBoxEnglishTest : public DialogueBoxTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(SetLanguage("en"));
+    DialogueBoxTest::SetUp();
+  }
+  void TearDown() override {
+    SetLanguage("ja");
+    DialogueBoxTest::TearDown();
+  }
+  // Presses Enter until Update reports the page turned; the parts seen on the way.
+  static std::vector<std::string> ReadPage(const std::string& message) {
+    std::vector<std::string> parts;
+    for (int frame = 0; frame < 2000; ++frame) {
+      if (box().MessageComplete() && !box().line1.empty() &&
+          (parts.empty() || parts.back() != box().line1 + "|" + box().line2)) {
+        parts.push_back(box().line1 + "|" + box().line2);
+      }
+      if (Frame(message, frame % 2 == 0)) return parts;
+    }
+    ADD_FAILURE() << "the page never turned";
+    return parts;
+  }
+};
+
+TEST_F(DialogueBoxEnglishTest, WrapsAtWordsAndShowsFormFeedPartsAsOnePage) {
+  const std::string first = std::string(100, 'a') + " bcdefgh";
+  // One part, wrapped: the space ends line 1.
+  EXPECT_EQ(ReadPage(first), (std::vector<std::string>{std::string(100, 'a') + " |bcdefgh"}));
+  // Two parts: each typed afresh and completed, and only the last one turns the page.
+  const std::vector<std::string> parts = ReadPage("Who... are you?\fDo you know who I am?");
+  EXPECT_EQ(parts, (std::vector<std::string>{"Who... are you?|", "Do you know who I am?|"}));
+  EXPECT_EQ(box().partCount, 2);
+  // A new message starts again from its first part.
+  Frame("Next page.");
+  EXPECT_EQ(box().part, 0);
+  EXPECT_EQ(box().partCount, 1);
+}
+
+TEST_F(DialogueBoxTest, JapaneseShowsAFormFeedAsItStands) {
+  // The game's own texts never hold one; if one did, the page is not split behind its back.
+  box().SetMessage("あ\fい");
+  EXPECT_EQ(box().partCount, 1);
 }
 
 TEST_F(DialogueBoxTest, TypingCrossesToTheSecondLineMidPage) {

@@ -54,7 +54,7 @@ TEST_F(EventScriptsTest, EveryEventPlaysToItsEndWithEnterAlone) {
     EXPECT_NE(scene->step, Scene_Event::kSkipDone);
     EXPECT_EQ(scene->blackAlpha, 255);  // it left on a black screen
     std::vector<std::string> expected;
-    for (const DialoguePage& page : DialogueOfEvent(end.event)) expected.push_back(page.text);
+    for (size_t i = 0; i < DialogueOfEvent(end.event).size(); ++i) expected.push_back(DialogueText(end.event, i));
     EXPECT_EQ(shown, expected);
     if (end.event == 0) {
       EXPECT_EQ(LoungeEntry, 0);
@@ -214,11 +214,13 @@ TEST(EventTextsTest, EachDialogueHasItsPagesAndSpeakers) {
       for (const char* speaker : speakers) want.emplace_back(step, speaker);
     }
     std::vector<std::pair<int, std::string>> have;
-    for (const DialoguePage& page : DialogueOfEvent(e.event)) {
-      have.emplace_back(page.step, page.speaker);
+    const auto pages = DialogueOfEvent(e.event);
+    for (size_t i = 0; i < pages.size(); ++i) {
+      have.emplace_back(pages[i].step, DialogueSpeaker(pages[i]));
       // One short line of story a page: it fits the box's first line.
-      EXPECT_LE(DoubleByteWidth(page.text), DialogueBox::kLineBytes) << page.text;
-      EXPECT_GT(DoubleByteWidth(page.text), 0);
+      const std::string_view text = DialogueText(e.event, i);
+      EXPECT_LE(DoubleByteWidth(text), DialogueBox::kLineBytes) << text;
+      EXPECT_GT(DoubleByteWidth(text), 0);
     }
     EXPECT_EQ(have, want);
   }

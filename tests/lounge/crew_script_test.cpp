@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/save.h"
+#include "app/text.h"
 #include "lounge/crew_script.h"
 #include "lounge/lounge_talk.h"
 #include "lounge/scene_lounge.h"
@@ -136,16 +137,18 @@ TEST_F(CrewScriptTest, TalkPagesAndSpeakers) {
   for (int talk = 0; talk < kTalkCount; ++talk) {
     const auto pages = TalkPages(talk);
     ASSERT_EQ(pages.size(), talk == 29 ? 2u : 1u) << "talk " << talk;
-    const std::string_view expected = collector.count(talk) ? "回収員" : commander.count(talk) ? "指揮官" : "zozu";
+    const std::string_view expected = collector.count(talk)   ? "speaker.collector"
+                                      : commander.count(talk) ? "speaker.commander"
+                                                              : "speaker.zozu";
     EXPECT_EQ(pages[0].speaker, expected) << "talk " << talk;
   }
-  EXPECT_EQ(TalkPages(29)[1].speaker, "ティヴァ");
+  EXPECT_EQ(TalkPages(29)[1].speaker, "speaker.tiva");
   EXPECT_TRUE(TalkPages(-1).empty());
   EXPECT_TRUE(TalkPages(kTalkCount).empty());
   // The crew's shared grumble.
   for (int talk : {5, 6, 10, 20, 22}) EXPECT_EQ(TalkPages(talk)[0].message, TalkPages(0)[0].message) << talk;
   std::set<std::string_view> distinct;
-  for (int talk = 0; talk < kTalkCount; ++talk) distinct.insert(TalkPages(talk)[0].message);
+  for (int talk = 0; talk < kTalkCount; ++talk) distinct.insert(Text(TalkPages(talk)[0].message));
   EXPECT_EQ(distinct.size(), static_cast<size_t>(kTalkCount - 5));
 }
 
@@ -154,13 +157,14 @@ TEST_F(CrewScriptTest, TalkPagesAndSpeakers) {
 TEST_F(CrewScriptTest, EveryMessageIsOneLineOfDoubleByteText) {
   for (int talk = 0; talk < kTalkCount; ++talk) {
     for (const TalkPage& page : TalkPages(talk)) {
+      const std::string_view message = Text(page.message);
       int characters = 0;
-      for (unsigned char b : page.message) {
-        EXPECT_GE(b, 0x80) << "talk " << talk << ": ASCII in " << page.message;
+      for (unsigned char b : message) {
+        EXPECT_GE(b, 0x80) << "talk " << talk << ": ASCII in " << message;
         if ((b & 0xC0) != 0x80) ++characters;  // lead bytes only
       }
       EXPECT_GT(characters, 0) << "talk " << talk;
-      EXPECT_LE(characters, 53) << "talk " << talk << ": " << page.message;
+      EXPECT_LE(characters, 53) << "talk " << talk << ": " << message;
     }
   }
 }

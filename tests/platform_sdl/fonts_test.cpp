@@ -12,17 +12,6 @@ constexpr const char* kMplusDir = "/usr/share/fonts/opentype/mplus/";
 
 class FontTest : public SdlTest {
  protected:
-  // The data folder's two registered faces, as the game ships them.
-  bool InstallMplus() {
-    std::error_code ec;
-    fs::create_directories("Font");
-    fs::copy_file(fs::path(kMplusDir) / "Mplus1-Black.otf", "Font/mplus-1c-black.ttf", ec);
-    if (ec) return false;
-    fs::copy_file(fs::path(kMplusDir) / "Mplus1-Medium.otf", "Font/mplus-1c-medium.ttf", ec);
-    return !ec && Sys_RegisterFontFile("Font/mplus-1c-black.ttf") > 0 &&
-           Sys_RegisterFontFile("Font/mplus-1c-medium.ttf") > 0;
-  }
-
   int Ink(int font, const char* text, int x = 0, int y = 0) {
     Sys_ClearScreen();
     Font_Draw(x, y, text, Gfx_Color(255, 255, 255), font);
@@ -46,6 +35,28 @@ TEST_F(FontTest, FaceNamesPickTheirRegisteredFiles) {
   const int one = Ink(medium, "読");
   EXPECT_GT(mediumInk, one * 3);
   EXPECT_LT(mediumInk, one * 12);
+}
+
+// What Font_Width says is where the ink of Font_Draw ends, give or take a glyph's bearing.
+TEST_F(FontTest, WidthIsTheExtentOfTheDrawnText) {
+  if (!InstallMplus()) GTEST_SKIP() << "fonts-mplus is not installed";
+  const int font = Font_Create("M+ 1c medium", 20, 3, 3);
+  for (const char* text : {"Head for the collection site?", "回収地に向かいますか？", "ＢＧＭ W"}) {
+    SCOPED_TRACE(text);
+    Sys_ClearScreen();
+    Font_Draw(0, 100, text, Gfx_Color(255, 255, 255), font);
+    Grab();
+    int right = 0;
+    for (int x = 0; x < 1280; ++x) {
+      if (LitPixels(x, 90, x + 1, 140) > 0) right = x + 1;
+    }
+    const int width = Font_Width(text, font);
+    EXPECT_GT(right, 40);
+    EXPECT_NEAR(width, right, 4);
+  }
+  EXPECT_EQ(Font_Width("ＢＧＭ", font), Font_Width("BGM", font));  // drawn as their twins
+  EXPECT_EQ(Font_Width("", font), 0);
+  EXPECT_EQ(Font_Width("text", 12345), 0);
 }
 
 TEST_F(FontTest, FullWidthLettersMissingFromTheFaceDrawAsTheirAsciiTwins) {

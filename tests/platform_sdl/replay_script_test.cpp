@@ -16,6 +16,7 @@
 
 #include "app/keys.h"
 #include "app/settings.h"
+#include "app/text.h"
 #include "platform/sdl/replay_recorder.h"
 #include "platform/sdl/replay_script.h"
 
@@ -135,8 +136,10 @@ TEST(ReplayScript, ReadsWhatARecordedRunStartedFromAndItsFocusLosses) {
       "# tiva 1.0 --record\n"
       "seed 4000000000\n"
       "settings 32 00 00 00 01 FF 00 00\n"
+      "lang en\n"
       "12 focus lost\n");
   ASSERT_TRUE(script);
+  EXPECT_EQ(script->language, "en");
   EXPECT_EQ(script->seed, 4000000000u);
   EXPECT_EQ(script->settings, (std::array<uint8_t, 8>{0x32, 0, 0, 0, 1, 0xFF, 0, 0}));
   ASSERT_EQ(script->events.size(), 1u);
@@ -144,11 +147,13 @@ TEST(ReplayScript, ReadsWhatARecordedRunStartedFromAndItsFocusLosses) {
   EXPECT_EQ(script->events[0].frame, 12);
   EXPECT_FALSE(ParseText("1 end\n")->seed);
   EXPECT_FALSE(ParseText("1 end\n")->settings);
+  EXPECT_FALSE(ParseText("1 end\n")->language);
 
   const char* kBad[] = {"seed\n",        "seed 0\n",         "seed 4294967296\n",       "seed 5 6\n",
                         "seed -1\n",     "seed 1\nseed 2\n", "settings 32 00\n",        "settings 1 2 3 4 5 6 7 100\n",
                         "settings 1 2 3 4 5 6 7 zz\n", "settings 0 0 0 0 0 0 0 0\nsettings 0 0 0 0 0 0 0 0\n",
-                        "3 focus\n",     "3 focus found\n"};
+                        "3 focus\n",     "3 focus found\n", "lang\n", "lang xx\n", "lang en ja\n",
+                        "lang en\nlang ja\n"};
   for (const char* text : kBad) {
     std::string error;
     EXPECT_FALSE(ParseText(text, &error)) << text;
@@ -196,7 +201,9 @@ TEST(ReplayRecorder, ARecordedRunReadsBackAsTheSameFrames) {
   const std::vector<int> focusLostAt = {3, 6};
   replay::Recorder recorder;
   std::string error;
+  ASSERT_TRUE(SetLanguage("en"));
   ASSERT_TRUE(recorder.Open(path, 77, "test run", &error)) << error;
+  SetLanguage("ja");
   for (size_t f = 0; f < frames.size(); ++f) {
     char keys[256] = {};
     for (int k : frames[f]) keys[k] = 1;
@@ -218,6 +225,7 @@ TEST(ReplayRecorder, ARecordedRunReadsBackAsTheSameFrames) {
   const auto script = replay::Parse(in, &error);
   ASSERT_TRUE(script) << error;
   EXPECT_EQ(script->seed, 77u);
+  EXPECT_EQ(script->language, "en");
   EXPECT_EQ(script->settings, EncodeSettings(Settings));
   EXPECT_EQ(script->lastFrame, static_cast<int>(frames.size()) - 1);
   bool down[256] = {};

@@ -64,6 +64,17 @@ void SdlTest::WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+bool SdlTest::InstallMplus() {
+  const std::filesystem::path mplus = "/usr/share/fonts/opentype/mplus/";
+  std::error_code ec;
+  std::filesystem::create_directories("Font");
+  std::filesystem::copy_file(mplus / "Mplus1-Black.otf", "Font/mplus-1c-black.ttf", ec);
+  if (ec) return false;
+  std::filesystem::copy_file(mplus / "Mplus1-Medium.otf", "Font/mplus-1c-medium.ttf", ec);
+  return !ec && Sys_RegisterFontFile("Font/mplus-1c-black.ttf") > 0 &&
+         Sys_RegisterFontFile("Font/mplus-1c-medium.ttf") > 0;
+}
+
 void SdlTest::WriteWav(const std::string& path, int lengthMs) {
   constexpr int kRate = 22050;
   const int samples = kRate * lengthMs / 1000;

@@ -41,6 +41,9 @@ class SdlTest : public ::testing::Test {
   // The same tone as Ogg Vorbis, as the game's sounds come (mono, 22050 Hz unless told).
   static void WriteOgg(const std::string& path, int lengthMs, int rate = 22050);
   static void WriteBytes(const std::string& path, const std::string& bytes);
+  // The data folder's two registered faces, as the game ships them (false without the
+  // fonts-mplus package).
+  static bool InstallMplus();
 
   // The back buffer as drawn so far in this frame.
   void Grab();

@@ -6,7 +6,7 @@ if(TARGET tiva_assetgen)
   file(GLOB TIVA_ASSET_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../assets/*.cpp)
   add_executable(tiva_asset_tests ${TIVA_ASSET_TESTS})
   target_include_directories(tiva_asset_tests PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(tiva_asset_tests PRIVATE tiva_asset_catalogue PkgConfig::ASSET_TEST_DEPS
+  target_link_libraries(tiva_asset_tests PRIVATE tiva_asset_catalogue tiva_text PkgConfig::ASSET_TEST_DEPS
                         GTest::gtest GTest::gtest_main)
   add_dependencies(tiva_asset_tests tiva_assetgen)
   target_compile_definitions(tiva_asset_tests PRIVATE TIVA_ASSETGEN_PATH="$<TARGET_FILE:tiva_assetgen>")

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace assetpack {
@@ -42,6 +43,10 @@ struct Entry {
   Look look;
   int variant;
   std::string_view shows;
+  // Words are painted in: the game's own language at `path`, every other language the game
+  // has at a sibling path (WordedPath) the game loads when that language is chosen.
+  bool words = false;
+  int language = 0;  // while painting: the index of the language the words are in
 
   constexpr int Width() const { return columns * cellW; }
   constexpr int Height() const { return rows * cellH; }
@@ -53,6 +58,15 @@ constexpr Entry Pic(std::string_view path, int w, int h, Look look, int variant,
 constexpr Entry Sheet(std::string_view path, int cells, int columns, int rows, int cw, int ch, Look look,
                       int variant, std::string_view shows) {
   return {path, Kind::Image, cells, columns, rows, cw, ch, look, variant, shows};
+}
+constexpr Entry Worded(Entry e) {
+  e.words = true;
+  return e;
+}
+// Where a worded picture's words are in the language with this code: "a/b_en.png".
+inline std::string WordedPath(std::string_view path, std::string_view code) {
+  const size_t dot = path.rfind('.');
+  return std::string(path.substr(0, dot)) + "_" + std::string(code) + std::string(path.substr(dot));
 }
 constexpr Entry Snd(std::string_view path, Look look, int variant, std::string_view shows) {
   return {path, Kind::Sound, 0, 0, 0, 0, 0, look, variant, shows};
@@ -77,11 +91,12 @@ constexpr int kEnemy0Attack = 100;
 inline constexpr auto kCatalogue = std::to_array<Entry>({
     // --- screens -------------------------------------------------------------------
     Pic("Images/Common/black.png", 1280, 720, Look::Black, 0, "full-screen black sheet for fades"),
-    Pic("Images/Title/title.png", 1280, 720, Look::TitleScreen, 0,
-        "title picture with the TIVA logo; a transparent window at x 420-820, y 378-560 lets the menu through"),
+    Worded(Pic("Images/Title/title.png", 1280, 720, Look::TitleScreen, 0,
+        "title picture with the TIVA logo; a transparent window at x 420-820, y 378-560 lets the menu through")),
     Pic("Images/Title/titleMarker.png", 1280, 720, Look::TitleMarker, 0,
         "menu highlight bar with arrows at y 397-437, moved by the draw offset"),
-    Pic("Images/Config/Config_BG.png", 1280, 720, Look::ConfigBackground, 0, "options screen backdrop and frame"),
+    Worded(Pic("Images/Config/Config_BG.png", 1280, 720, Look::ConfigBackground, 0,
+               "options screen backdrop and frame")),
     Pic("Images/Config/Config_Bar.png", 820, 80, Look::ConfigBar, 0,
         "BGM row: label plate at the left, volume track from x 392 to 892 on screen"),
     Pic("Images/Config/Config_Point.png", 24, 40, Look::ConfigPoint, 0, "volume knob"),
@@ -95,22 +110,22 @@ inline constexpr auto kCatalogue = std::to_array<Entry>({
         "dialogue box drawn at y 550: name tab centred on x 140, two text lines"),
     Pic("Images/Common/Reminiscence.png", 1280, 720, Look::Reminiscence, 0,
         "memory vignette: sepia edges and scan lines around a clear centre"),
-    Pic("Images/Battle/Cell0effect.png", 1280, 720, Look::CellAlarm, 0,
-        "red warning edges and MAGCELL 0 banner, clear centre"),
+    Worded(Pic("Images/Battle/Cell0effect.png", 1280, 720, Look::CellAlarm, 0,
+        "red warning edges and MAGCELL 0 banner, clear centre")),
     // story text images (full screen, the words in the middle)
-    Pic("Images/Event/jpn/TextImg_tenten.png", 1280, 720, Look::TextImage, 0, "……"),
-    Pic("Images/Event/jpn/TextImg_tsumaranai.png", 1280, 720, Look::TextImage, 1, "つまらない"),
-    Pic("Images/Event/jpn/TextImg_kareniha.png", 1280, 720, Look::TextImage, 2, "彼には"),
-    Pic("Images/Event/jpn/TextImg_douse.png", 1280, 720, Look::TextImage, 3, "どうせ"),
-    Pic("Images/Event/jpn/TextImg_doushite.png", 1280, 720, Look::TextImage, 4, "どうして"),
-    Pic("Images/Event/jpn/TextImg_zyaa.png", 1280, 720, Look::TextImage, 5, "じゃあ"),
-    Pic("Images/Event/jpn/TextImg_tiva.png", 1280, 720, Look::TextImage, 6, "ティヴァ"),
-    Pic("Images/Event/jpn/TextImg_No2_1.png", 1280, 720, Look::TextImage, 7, "ここは……"),
-    Pic("Images/Event/jpn/TextImg_No2_3.png", 1280, 720, Look::TextImage, 8, "だれかいるの"),
-    Pic("Images/Event/jpn/TextImg_No2_4.png", 1280, 720, Look::TextImage, 9, "さむい"),
-    Pic("Images/Event/jpn/TextImg_No2_6.png", 1280, 720, Look::TextImage, 10, "わたしは"),
-    Pic("Images/Event/jpn/TextImg_No2_7.png", 1280, 720, Look::TextImage, 11, "おもいだせない"),
-    Pic("Images/Event/jpn/TextImg_No2_8.png", 1280, 720, Look::TextImage, 12, "ひかり"),
+    Worded(Pic("Images/Event/jpn/TextImg_tenten.png", 1280, 720, Look::TextImage, 0, "……")),
+    Worded(Pic("Images/Event/jpn/TextImg_tsumaranai.png", 1280, 720, Look::TextImage, 1, "つまらない")),
+    Worded(Pic("Images/Event/jpn/TextImg_kareniha.png", 1280, 720, Look::TextImage, 2, "彼には")),
+    Worded(Pic("Images/Event/jpn/TextImg_douse.png", 1280, 720, Look::TextImage, 3, "どうせ")),
+    Worded(Pic("Images/Event/jpn/TextImg_doushite.png", 1280, 720, Look::TextImage, 4, "どうして")),
+    Worded(Pic("Images/Event/jpn/TextImg_zyaa.png", 1280, 720, Look::TextImage, 5, "じゃあ")),
+    Worded(Pic("Images/Event/jpn/TextImg_tiva.png", 1280, 720, Look::TextImage, 6, "ティヴァ")),
+    Worded(Pic("Images/Event/jpn/TextImg_No2_1.png", 1280, 720, Look::TextImage, 7, "ここは……")),
+    Worded(Pic("Images/Event/jpn/TextImg_No2_3.png", 1280, 720, Look::TextImage, 8, "だれかいるの")),
+    Worded(Pic("Images/Event/jpn/TextImg_No2_4.png", 1280, 720, Look::TextImage, 9, "さむい")),
+    Worded(Pic("Images/Event/jpn/TextImg_No2_6.png", 1280, 720, Look::TextImage, 10, "わたしは")),
+    Worded(Pic("Images/Event/jpn/TextImg_No2_7.png", 1280, 720, Look::TextImage, 11, "おもいだせない")),
+    Worded(Pic("Images/Event/jpn/TextImg_No2_8.png", 1280, 720, Look::TextImage, 12, "ひかり")),
 
     // --- update machine menu (full-screen overlays placed by their top-left corner) ---
     Pic("Images/Lounge/StateUpMenu_Base.png", 1280, 720, Look::MachineBase, 0, "machine menu dark panel"),
@@ -118,15 +133,15 @@ inline constexpr auto kCatalogue = std::to_array<Entry>({
     Pic("Images/Lounge/stateUpMenu_Main.png", 1280, 720, Look::MachineMain, 0, "menu frame lines"),
     Pic("Images/Lounge/stateUpMenu_Disp.png", 1280, 720, Look::MachineDisp, 0,
         "magcell box around x 100-330, y 550-640"),
-    Pic("Images/Lounge/stateUpMenu_Disp2_STATUS.png", 380, 230, Look::MachineTab, 0, "STATUS tab at y 90-200"),
-    Pic("Images/Lounge/stateUpMenu_Disp2_SKILL.png", 380, 230, Look::MachineTab, 1, "SKILL tab"),
-    Pic("Images/Lounge/stateUpMenu_Disp2_PERK.png", 380, 230, Look::MachineTab, 2, "PERK tab"),
+    Worded(Pic("Images/Lounge/stateUpMenu_Disp2_STATUS.png", 380, 230, Look::MachineTab, 0, "STATUS tab at y 90-200")),
+    Worded(Pic("Images/Lounge/stateUpMenu_Disp2_SKILL.png", 380, 230, Look::MachineTab, 1, "SKILL tab")),
+    Worded(Pic("Images/Lounge/stateUpMenu_Disp2_PERK.png", 380, 230, Look::MachineTab, 2, "PERK tab")),
     Pic("Images/Lounge/stateUpMenu_Disp3.png", 380, 230, Look::MachineTabHighlight, 0, "chosen tab glow"),
     Pic("Images/Lounge/StateUpMenu_STATUS_textbox.png", 1010, 270, Look::StatusRows, 0,
         "one STATUS row box (x 460-1010, y 175-245 on screen for row 0)"),
     Pic("Images/Lounge/StateUpMenu_STATUS_marker.png", 1010, 270, Look::StatusMarker, 0, "STATUS row cursor"),
-    Pic("Images/Lounge/StateUpMenu_SKILL_textbox.png", 1280, 720, Look::SkillBody, 0,
-        "SKILL body: three slots centred on x 571, detail box at x 950"),
+    Worded(Pic("Images/Lounge/StateUpMenu_SKILL_textbox.png", 1280, 720, Look::SkillBody, 0,
+        "SKILL body: three slots centred on x 571, detail box at x 950")),
     Pic("Images/Lounge/StateUpMenu_SKILL_marker.png", 1280, 720, Look::SkillSlotMarker, 0, "skill slot cursor"),
     Pic("Images/Lounge/StateUpMenu_SKILL_textbox2.png", 1280, 260, Look::SkillRow, 0,
         "one skill list row, x 700-942, centred on x 821"),
@@ -135,7 +150,8 @@ inline constexpr auto kCatalogue = std::to_array<Entry>({
     Pic("Images/Lounge/StateUpMenu_SKILL_arrowdown.png", 1280, 720, Look::ListArrowDown, 0,
         "arrow below the skill list"),
     Pic("Images/Lounge/StateUpMenu_PERK_body.png", 1280, 720, Look::PerkBody, 0, "PERK body panel"),
-    Pic("Images/Lounge/StateUpMenu_PERK_body2.png", 1280, 720, Look::PerkSlots, 0, "three perk slots at y 176-266"),
+    Worded(Pic("Images/Lounge/StateUpMenu_PERK_body2.png", 1280, 720, Look::PerkSlots, 0,
+               "three perk slots at y 176-266")),
     Pic("Images/Lounge/StateUpMenu_PERK_textbox.png", 1280, 720, Look::PerkDescription, 0,
         "description box at y 510-550"),
     Pic("Images/Lounge/StateUpMenu_PERK_textbox2.png", 1280, 360, Look::PerkRow, 0,

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/text.h"
 #include "tools/assetgen/catalogue.h"
 #include "tools/assetgen/paint_icon.h"
 #include "tools/assetgen/painters.h"
@@ -50,13 +51,20 @@ int Serial(std::string_view path) {
   return int(h & 0x7fffffff);
 }
 
-bool Generate(const Entry& e, const fs::path& out) {
-  const fs::path path = out / fs::path(std::string(e.path));
+// One file to write: a catalogue entry, or a worded picture's sibling in another language.
+struct Job {
+  Entry entry;
+  std::string path;
+};
+
+bool Generate(const Job& job, const fs::path& out) {
+  const Entry& e = job.entry;
+  const fs::path path = out / fs::path(job.path);
   fs::create_directories(path.parent_path());
   if (e.kind == Kind::Sound) {
     const bool music = e.look == Look::Music;
     const auto samples = music ? SynthMusic(e.variant) : SynthEffect(e.variant);
-    const auto ogg = EncodeOgg(samples, Serial(e.path), music ? 0.2f : 0.1f);
+    const auto ogg = EncodeOgg(samples, Serial(job.path), music ? 0.2f : 0.1f);
     if (ogg.empty()) return false;
     std::ofstream f(path, std::ios::binary);
     f.write(reinterpret_cast<const char*>(ogg.data()), std::streamsize(ogg.size()));
@@ -103,11 +111,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot open SDL or the M+ fonts: %s\n", SDL_GetError());
     return 1;
   }
-  std::vector<const Entry*> todo;
+  std::vector<Job> todo;
   for (const Entry& e : kCatalogue) {
     bool keep = only.empty();
     for (const std::string& o : only) keep = keep || std::string(e.path).find(o) != std::string::npos;
-    if (keep) todo.push_back(&e);
+    if (!keep) continue;
+    todo.push_back({e, std::string(e.path)});
+    for (int language = 1; e.words && language < LanguageCount(); ++language) {
+      Entry translated = e;
+      translated.language = language;
+      todo.push_back({translated, WordedPath(e.path, LanguageCode(language))});
+    }
   }
   // Archives are packed from loose files painted aside first.
   const fs::path loose = archives ? out / ".loose" : out;
@@ -115,8 +129,8 @@ int main(int argc, char** argv) {
   std::atomic<int> failures{0};
   auto worker = [&] {
     for (size_t i; (i = next++) < todo.size();) {
-      if (!Generate(*todo[i], loose)) {
-        std::fprintf(stderr, "failed: %s\n", std::string(todo[i]->path).c_str());
+      if (!Generate(todo[i], loose)) {
+        std::fprintf(stderr, "failed: %s\n", todo[i].path.c_str());
         ++failures;
       }
     }
@@ -127,8 +141,8 @@ int main(int argc, char** argv) {
 
   if (archives && failures == 0) {
     std::map<std::string, std::vector<std::pair<std::string, std::vector<unsigned char>>>> folders;
-    for (const Entry* e : todo) {
-      const fs::path rel(std::string(e->path));
+    for (const Job& job : todo) {
+      const fs::path rel(job.path);
       const std::string top = rel.begin()->string();
       folders[top].push_back({fs::relative(rel, top).generic_string(), ReadFile(loose / rel)});
     }

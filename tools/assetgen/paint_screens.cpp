@@ -59,7 +59,7 @@ void Triangle(Canvas& c, float cx, float cy, float size, bool up, const Rgba& co
   c.Polygon({{cx - size, cy - s * size * 0.5f}, {cx + size, cy - s * size * 0.5f}, {cx, cy + s * size * 0.7f}}, col);
 }
 
-void TitleScreen(Canvas& c) {
+void TitleScreen(const Entry& e, Canvas& c) {
   c.VGradient(0, 0, 1280, 720, Hex(0x060a1c), Hex(0x1a1033));
   Stars(c, 7, 420, 0, 0, 1280, 720);
   c.Glow(640, 250, 700, 260, Hex(0x3a5cff, 0.35f));
@@ -71,8 +71,8 @@ void TitleScreen(Canvas& c) {
   c.Diamond(640, 215, 620, 250, Hex(0x4cc8ff, 0.12f));
   c.DiamondOutline(640, 215, 620, 250, 3, kFrameLine);
   Text(c, 640, 200, "TIVA", 170, kWhite, Anchor::Centre, Weight::Black, 6, Hex(0x1d4fb8));
-  Text(c, 640, 318, "― 回収員ティヴァの記録 ―", 30, Hex(0xbfe6ff), Anchor::Centre, Weight::Medium);
-  Text(c, 640, 690, "上下キーで選択　Enterで決定", 22, Hex(0x9fb8d8), Anchor::Centre, Weight::Medium);
+  Text(c, 640, 318, Words(e, "picture.title.subtitle"), 30, Hex(0xbfe6ff), Anchor::Centre, Weight::Medium);
+  Text(c, 640, 690, Words(e, "picture.title.keys"), 22, Hex(0x9fb8d8), Anchor::Centre, Weight::Medium);
   // the menu shows through this window
   c.Rect(414, 372, 826, 566, Hex(0x000000, 0.6f));
   c.RectOutline(412, 370, 828, 568, 3, kFrameLine);
@@ -90,7 +90,7 @@ void TitleMarker(Canvas& c) {
   c.Polygon({{804, 405}, {780, 417}, {804, 429}}, kGold);
 }
 
-void ConfigBackground(Canvas& c) {
+void ConfigBackground(const Entry& e, Canvas& c) {
   c.VGradient(0, 0, 1280, 720, Hex(0x0b1426), Hex(0x111c30));
   Stars(c, 11, 160, 0, 0, 1280, 720);
   c.Rect(60, 40, 1220, 680, Hex(0x0a1830, 0.7f));
@@ -99,8 +99,8 @@ void ConfigBackground(Canvas& c) {
   c.Rect(80, 160, 1200, 163, kDimLine);
   c.Rect(80, 268, 1200, 388, Hex(0x14304f, 0.6f));
   c.Rect(80, 470, 1200, 560, Hex(0x14304f, 0.6f));
-  Text(c, 120, 482, "画面", 30, Hex(0x9fc8e8), Anchor::TopLeft, Weight::Medium);
-  Text(c, 640, 640, "上下キー：項目　左右キー：変更　Esc：戻る", 22, Hex(0x9fb8d8), Anchor::Centre, Weight::Medium);
+  Text(c, 120, 482, Words(e, "picture.options.screen"), 30, Hex(0x9fc8e8), Anchor::TopLeft, Weight::Medium);
+  Text(c, 640, 640, Words(e, "picture.options.keys"), 22, Hex(0x9fb8d8), Anchor::Centre, Weight::Medium);
 }
 
 void ConfigBar(Canvas& c) {
@@ -167,31 +167,30 @@ void Reminiscence(Canvas& c) {
   Brackets(c, 24, 24, 1256, 696, 60, 3, Hex(0xd8b070, 0.8f));
 }
 
-void CellAlarm(Canvas& c) {
+void CellAlarm(const Entry& e, Canvas& c) {
   Vignette(c, Hex(0xff1a1a), 0.55f, 0.95f);
   c.Rect(0, 0, 1280, 6, Hex(0xff3030, 0.9f));
   c.Rect(0, 714, 1280, 720, Hex(0xff3030, 0.9f));
-  Text(c, 640, 110, "MAGCELL 0  ―  マグセルが０です", 30, Hex(0xffe0e0), Anchor::Centre, Weight::Black, 2,
+  Text(c, 640, 110, Words(e, "picture.cell_alarm"), 30, Hex(0xffe0e0), Anchor::Centre, Weight::Black, 2,
        Hex(0x700000));
 }
 
-constexpr const char* kTextImageWords[] = {"……", "つまらない", "彼には", "どうせ", "どうして",
-                                          "じゃあ", "ティヴァ", "ここは……", "だれかいるの", "さむい",
-                                          "わたしは", "おもいだせない", "ひかり"};
-
-void TextImage(Canvas& c, int v) {
+void TextImage(const Entry& e, Canvas& c) {
   c.Glow(640, 360, 420, 90, Hex(0x000000, 0.6f));
-  Text(c, 640, 360, kTextImageWords[v], 72, kWhite, Anchor::Centre, Weight::Medium, 3, Hex(0x0a1830));
+  const std::string key = "picture.text_image." + std::to_string(e.variant);
+  Text(c, 640, 360, Words(e, key), 72, kWhite, Anchor::Centre, Weight::Medium, 3, Hex(0x0a1830));
 }
 
 // --- update machine menu ---------------------------------------------------------------
-void MachineTab(Canvas& c, int v) {
+void MachineTab(const Entry& e, Canvas& c) {
   static constexpr const char* kNames[] = {"STATUS", "SKILL", "PERK"};
-  static constexpr const char* kJapanese[] = {"能力強化", "スキル", "パーク"};
+  static constexpr const char* kSubtitles[] = {"picture.machine.tab.status", "picture.machine.tab.skill",
+                                               "picture.machine.tab.perk"};
+  const int v = e.variant;
   c.Polygon({{140, 95}, {350, 95}, {370, 145}, {350, 195}, {140, 195}}, Hex(0x123a66, 0.95f));
   c.Rect(140, 95, 148, 195, kGold);
   Text(c, 250, 132, kNames[v], 34, kWhite, Anchor::Centre, Weight::Black);
-  Text(c, 250, 172, kJapanese[v], 18, Hex(0xbfe6ff), Anchor::Centre, Weight::Medium);
+  Text(c, 250, 172, Words(e, kSubtitles[v]), 18, Hex(0xbfe6ff), Anchor::Centre, Weight::Medium);
 }
 
 void Outline(Canvas& c, float x0, float y0, float x1, float y1, const Rgba& col) {
@@ -211,10 +210,10 @@ void StatusRows(Canvas& c) {
   c.Rect(780, 190, 782, 246, kDimLine);
 }
 
-void SkillBody(Canvas& c) {
+void SkillBody(const Entry& e, Canvas& c) {
   static constexpr const char* kKeys[] = {"I", "O", "P"};
   Plate(c, 430, 180, 1240, 540, Hex(0x0a1a33, 0.85f), kDimLine);
-  Text(c, 571, 206, "スロット", 18, Hex(0xbfe6ff), Anchor::Centre, Weight::Medium);
+  Text(c, 571, 206, Words(e, "picture.machine.slots"), 18, Hex(0xbfe6ff), Anchor::Centre, Weight::Medium);
   for (int s = 0; s < 3; ++s) {
     const float y = 245 + 96.f * s;
     Plate(c, 455, y, 690, y + 42, Hex(0x123a66, 0.95f), kFrameLine);
@@ -231,12 +230,17 @@ void PerkBody(Canvas& c) {
   c.Rect(556, 304, 924, 496, Hex(0x06101f, 0.7f));
 }
 
-void PerkSlots(Canvas& c) {
-  // Written downwards beside the slots: across, the word is wider than the gap between
-  // the panel's edge and the slot boxes.
-  static constexpr const char* kLabel[] = {"ス", "ロ", "ッ", "ト"};
-  for (int i = 0; i < 4; ++i) {
-    Text(c, 470, 191 + 22.f * i, kLabel[i], 16, Hex(0xbfe6ff), Anchor::Centre, Weight::Medium);
+void PerkSlots(const Entry& e, Canvas& c) {
+  // Written downwards beside the slots, a character a line: across, the word is wider than
+  // the gap between the panel's edge and the slot boxes.
+  const std::string label = Words(e, "picture.machine.slots.down");
+  int line = 0;
+  for (size_t at = 0; at < label.size(); ++line) {
+    const auto lead = static_cast<unsigned char>(label[at]);
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    Text(c, 470, 191 + 22.f * line, label.substr(at, length).c_str(), 16, Hex(0xbfe6ff), Anchor::Centre,
+         Weight::Medium);
+    at += length;
   }
   for (int s = 0; s < 3; ++s) {
     const float y = 177 + 30.f * s;
@@ -296,9 +300,9 @@ void EnemyGauge(const Entry& e, Canvas& c) {
 bool PaintScreen(const Entry& e, Canvas& c) {
   switch (e.look) {
     case Look::Black: c.Fill(Rgba(0, 0, 0, 1)); return true;
-    case Look::TitleScreen: TitleScreen(c); return true;
+    case Look::TitleScreen: TitleScreen(e, c); return true;
     case Look::TitleMarker: TitleMarker(c); return true;
-    case Look::ConfigBackground: ConfigBackground(c); return true;
+    case Look::ConfigBackground: ConfigBackground(e, c); return true;
     case Look::ConfigBar: ConfigBar(c); return true;
     case Look::ConfigPoint: ConfigPoint(c); return true;
     case Look::RestMessage: RestMessage(c); return true;
@@ -307,8 +311,8 @@ bool PaintScreen(const Entry& e, Canvas& c) {
     case Look::HelpBody: HelpBody(c); return true;
     case Look::TextBox: TextBox(c); return true;
     case Look::Reminiscence: Reminiscence(c); return true;
-    case Look::CellAlarm: CellAlarm(c); return true;
-    case Look::TextImage: TextImage(c, e.variant); return true;
+    case Look::CellAlarm: CellAlarm(e, c); return true;
+    case Look::TextImage: TextImage(e, c); return true;
     case Look::MachineBase:
       c.Rect(130, 40, 1150, 680, Hex(0x040a16, 0.9f));
       for (int y = 50; y < 680; y += 30) c.Rect(130, float(y), 1150, y + 1.f, Hex(0x1d3b5c, 0.4f));
@@ -325,18 +329,18 @@ bool PaintScreen(const Entry& e, Canvas& c) {
       Brackets(c, 120, 30, 1160, 690, 50, 5, kGold);
       return true;
     case Look::MachineDisp: Plate(c, 100, 548, 340, 645, Hex(0x0e2646, 0.95f), kGold, 3); return true;
-    case Look::MachineTab: MachineTab(c, e.variant); return true;
+    case Look::MachineTab: MachineTab(e, c); return true;
     case Look::MachineTabHighlight: Outline(c, 136, 91, 374, 199, Hex(0xfff2a0)); return true;
     case Look::StatusRows: StatusRows(c); return true;
     case Look::StatusMarker: Outline(c, 440, 183, 990, 253, Hex(0xfff2a0)); return true;
-    case Look::SkillBody: SkillBody(c); return true;
+    case Look::SkillBody: SkillBody(e, c); return true;
     case Look::SkillSlotMarker: Outline(c, 455, 245, 690, 287, Hex(0xfff2a0)); return true;
     case Look::SkillRow: Plate(c, 700, 214, 942, 242, Hex(0x123a66, 0.9f), kDimLine, 1); return true;
     case Look::SkillRowMarker: Outline(c, 700, 214, 942, 242, Hex(0xfff2a0)); return true;
     case Look::ListArrowUp: ListArrow(c, e.variant, true); return true;
     case Look::ListArrowDown: ListArrow(c, e.variant, false); return true;
     case Look::PerkBody: PerkBody(c); return true;
-    case Look::PerkSlots: PerkSlots(c); return true;
+    case Look::PerkSlots: PerkSlots(e, c); return true;
     case Look::PerkDescription: Plate(c, 470, 512, 1190, 548, Hex(0x0e2646, 0.9f), kDimLine); return true;
     case Look::PerkRow: Plate(c, 560, 312, 920, 340, Hex(0x123a66, 0.9f), kDimLine, 1); return true;
     case Look::PerkSlotMarker: Outline(c, 500, 177, 720, 205, Hex(0xfff2a0)); return true;

@@ -1,6 +1,9 @@
 // Painters: one per catalogue look, each filling a canvas of the entry's size.
 #pragma once
 
+#include <string_view>
+
+#include "app/text.h"
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/catalogue.h"
 
@@ -24,6 +27,9 @@ void EachCell(const Entry& e, Canvas& c, F&& f) {
   }
   c.WholeCanvas();
 }
+
+// Words painted into the entry, in the language it is painted for.
+inline const char* Words(const Entry& e, std::string_view key) { return TextIn(e.language, key); }
 
 // Shared colours.
 inline const Rgba kWhite{1, 1, 1, 1};
