@@ -225,11 +225,11 @@ TEST_F(AssetPack, SideMarksTellTheKindsApartOnEachSide) {
     }
     SCOPED_TRACE("side " + std::to_string(d));
     EXPECT_LT(k[Open].peakAlpha, 160);
-    EXPECT_LT(k[Open].visible * 5, k[Guarded].visible);
+    EXPECT_LT(k[Open].visible * 4, k[Guarded].visible);
     EXPECT_EQ(k[Guarded].peakAlpha, 255);
     EXPECT_GT(k[Guarded].meanB, 0.75);
     EXPECT_GT(k[Guarded].meanB, k[Guarded].meanR + 0.2);
-    EXPECT_GT(k[Counter].meanR, 0.8);
+    EXPECT_GT(k[Counter].meanR, 0.75);
     EXPECT_GT(k[Counter].meanR, k[Counter].meanG + 0.3);
     EXPECT_GT(k[Counter].meanR, k[Counter].meanB + 0.5);
     EXPECT_GT(k[Broken].meanG, k[Broken].meanR + 0.3);

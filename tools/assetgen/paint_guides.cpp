@@ -47,7 +47,7 @@ void SideMark(Canvas& c, int side, int kind) {
     case 0: {  // open: a faint dotted trace, nothing to stop a blow
       for (int k = 0; k <= 6; ++k) {
         const Pt p = OnRing(a0 + (a1 - a0) * k / 6, 6);
-        c.Circle(p.x, p.y, 1.6f, Rgba(0.85f, 0.9f, 1.f, 0.45f));
+        c.Circle(p.x, p.y, 2.f, Rgba(0.85f, 0.9f, 1.f, 0.6f));
       }
       return;
     }
@@ -61,15 +61,15 @@ void SideMark(Canvas& c, int side, int kind) {
       return;
     }
     case 2: {  // counter: red plate with spikes outward and a yellow warning edge
-      c.Polygon(Plate(a0, a1, 1, 13), Hex(0xd01818));
+      c.Polygon(Plate(a0, a1, 1, 12), Hex(0xd01818));
       for (int k = 0; k < 4; ++k) {
         const float a = a0 + (a1 - a0) * (k + 0.5f) / 4, w = (a1 - a0) / 9;
-        const Pt l = OnRing(a - w, 12), r = OnRing(a + w, 12), tip = OnRing(a, 24);
+        const Pt l = OnRing(a - w, 11), r = OnRing(a + w, 11), tip = OnRing(a, 18);
         c.Polygon({l, tip, r}, Hex(0xff3020));
         c.Line(l.x, l.y, tip.x, tip.y, 1.5f, Hex(0xffe040));
         c.Line(tip.x, tip.y, r.x, r.y, 1.5f, Hex(0xffe040));
       }
-      Edge(c, a0, a1, 13, 2.5f, Hex(0xffe040));
+      Edge(c, a0, a1, 12, 2.5f, Hex(0xffe040));
       Edge(c, a0, a1, 1, 2, Hex(0x500000));
       return;
     }
