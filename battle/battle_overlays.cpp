@@ -90,7 +90,7 @@ void LoadBattleArt(BattleArt& art) {
   Gfx_LoadImageCells("Images/Character/Enemy0.png", 1, 1, 1, 64, 64, enemyCell, 0);
   art.helpEnemyIcon = enemyCell[0];
   Gfx_LoadImageCells("Images/Character/Marker.png", 5, 5, 1, 128, 128, art.helpMarkerCells, 0);
-  Gfx_LoadImageCells("Images/Character/SideMark.png", kSideMarkCells, kSideMarkColumns, 5, 128, 128,
+  Gfx_LoadImageCells("Images/Character/SideMark.png", kSideMarkCells, kSideMarkColumns, kSideMarkRows, 128, 128,
                      art.helpSideMarks, 0);
   art.offscreenArrowImage = Gfx_LoadImage("Images/Battle/EnemyArrow.png", 0);
   constexpr const char* kItemFiles[4] = {"Images/Battle/Item_HPRec.png", "Images/Battle/Item_MPRec.png",

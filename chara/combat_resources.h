@@ -20,7 +20,8 @@ extern int markerCells[5];
 // per direction), drawn as they are, so a guarded side shows its shield and an open one
 // stays faint.
 constexpr int kSideMarkColumns = 4;
-constexpr int kSideMarkCells = 5 * kSideMarkColumns;
+constexpr int kSideMarkRows = 5;
+constexpr int kSideMarkCells = kSideMarkRows * kSideMarkColumns;
 constexpr int SideMarkCell(int sideState, int direction) { return sideState * kSideMarkColumns + direction; }
 extern int sideMarkCells[kSideMarkCells];
 extern int downCells[5];
