@@ -1,9 +1,13 @@
 #include "battle/battle_overlays.h"
 
+#include <iterator>
+
 #include "app/platform.h"
 #include "app/text.h"
 #include "app/text_layout.h"
 #include "app/worded_pictures.h"
+#include "chara/chara_common.h"
+#include "chara/combat_resources.h"
 
 namespace {
 
@@ -46,14 +50,15 @@ constexpr TextAt kHelpMagcellRules[] = {
     {200, 600, "battle.help.magcells.1"},
 };
 
-// The marker diagram: which cell, with which tint.
+// The marker diagram: the ring, then one side of each kind beside its label: guarded
+// up-left, open down-left, broken down-right, counter up-right.
 struct MarkerPart {
-  int cell;
-  int r;
-  int g;
-  int b;
+  int sideState;
+  int direction;
 };
-constexpr MarkerPart kHelpMarkers[] = {{0, 255, 255, 255}, {2, 255, 255, 255}, {3, 0, 255, 255}, {4, 255, 0, 0}};
+constexpr MarkerPart kHelpMarkers[] = {
+    {SideState::Guard, 0}, {SideState::None, 1}, {SideState::Break, 2}, {SideState::Counter, 3}};
+static_assert(std::size(BattleArt{}.helpSideMarks) == kSideMarkCells);
 constexpr int kHelpDiagramX = 1000;
 constexpr int kHelpDiagramY = 300;
 constexpr int kHelpEnemyIconY = 288;
@@ -77,11 +82,10 @@ void DrawHelpTexts(const BattleArt& art) {
   DrawCentredText(kHelpTitle, art.fontHelpTitle);
   for (const TextAt& t : kHelpRules) DrawText(t, art.fontText);
   for (const TextAt& t : kHelpMarkerLabels) DrawCentredText(t, art.fontHelpLabel);
+  DrawCentred(kHelpDiagramX, kHelpDiagramY, art.helpMarkerCells[0]);
   for (const MarkerPart& m : kHelpMarkers) {
-    Gfx_SetTint(m.r, m.g, m.b);
-    DrawCentred(kHelpDiagramX, kHelpDiagramY, art.helpMarkerCells[m.cell]);
+    DrawCentred(kHelpDiagramX, kHelpDiagramY, art.helpSideMarks[SideMarkCell(m.sideState, m.direction)]);
   }
-  Gfx_SetTint(255, 255, 255);
   DrawCentred(kHelpDiagramX, kHelpEnemyIconY, art.helpEnemyIcon);
   for (int i = 0; i < 4; ++i) DrawCentred(kHelpItemIconX[i], kHelpItemIconY[i], art.helpItemIcons[i]);
   for (const TextAt& t : kHelpItemTexts) DrawText(t, art.fontText);
@@ -98,6 +102,9 @@ void LoadBattleArt(BattleArt& art) {
   Gfx_LoadImageCells("Images/Character/Enemy0.png", 1, 1, 1, 64, 64, enemyCell, 0);
   art.helpEnemyIcon = enemyCell[0];
   Gfx_LoadImageCells("Images/Character/Marker.png", 5, 5, 1, 128, 128, art.helpMarkerCells, 0);
+  Gfx_LoadImageCells("Images/Character/SideMark.png", kSideMarkCells, kSideMarkColumns, kSideMarkRows, 128, 128,
+                     art.helpSideMarks, 0);
+  art.offscreenArrowImage = Gfx_LoadImage("Images/Battle/EnemyArrow.png", 0);
   constexpr const char* kItemFiles[4] = {"Images/Battle/Item_HPRec.png", "Images/Battle/Item_MPRec.png",
                                          "Images/Battle/Item_ATKUp.png", "Images/Battle/Item_SPDUp.png"};
   for (int i = 0; i < 4; ++i) {

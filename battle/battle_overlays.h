@@ -11,6 +11,8 @@ struct BattleArt {
   int32_t helpBodyImage = -1;
   int32_t helpEnemyIcon = -1;
   int32_t helpMarkerCells[5] = {-1, -1, -1, -1, -1};
+  int32_t helpSideMarks[20] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  int32_t offscreenArrowImage = -1;
   int32_t helpItemIcons[4] = {-1, -1, -1, -1};
   int32_t cellAlarmImage = -1;
   int32_t fontGameOver = -1;

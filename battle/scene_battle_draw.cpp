@@ -2,9 +2,11 @@
 // overlay of the state.
 
 #include "app/platform.h"
+#include "app/preferences.h"
 #include "app/save.h"
 #include "battle/battle_hud.h"
 #include "battle/drop_mgr.h"
+#include "battle/offscreen_arrows.h"
 #include "battle/scene_battle.h"
 #include "chara/attack_manager.h"
 #include "chara/combat_resources.h"
@@ -39,6 +41,7 @@ void Scene_Battle::draw() {
   AttackManager::Instance().DrawLayer(kLayerTop);
   player->DrawPopups(0);
   for (const auto& enemy : enemies) enemy->DrawPopups(1);
+  if (Prefs.offscreenArrows) DrawOffscreenArrows(enemies, art.offscreenArrowImage);
   BattleHud::Instance().Draw();
   DropMgr::Instance().DrawCellPopups();
   if (Progress.magcells <= 0) DrawCellAlarm(art, drainTimer);

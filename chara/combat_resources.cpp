@@ -30,6 +30,8 @@ int damagedEffectCells[kDamagedEffectSets][kMaxSparkCells] = {
     {-1, -1, -1, -1, -1, -1, -1},
 };
 int markerCells[5] = {-1, -1, -1, -1, -1};
+int sideMarkCells[kSideMarkCells] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                     -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 int downCells[5] = {-1, -1, -1, -1, -1};
 int barrierCells[3] = {-1, -1, -1};
 int barrier2Cells[3] = {-1, -1, -1};
@@ -84,6 +86,7 @@ void LoadCombatImages() {
     LoadSheet(path.c_str(), kEffectSheets[n - 1], damagedEffectCells[n - 1]);
   }
   LoadSheet("Images/Character/Marker.png", {5, 5, 1, 128}, markerCells);
+  LoadSheet("Images/Character/SideMark.png", {kSideMarkCells, kSideMarkColumns, kSideMarkRows, 128}, sideMarkCells);
   LoadSheet("Images/Character/Down.png", {5, 5, 1, 64}, downCells);
   LoadSheet("Images/Character/Barrier.png", {3, 3, 1, 128}, barrierCells);
   LoadSheet("Images/Character/Barrier2.png", {3, 3, 1, 128}, barrier2Cells);

@@ -16,6 +16,14 @@ constexpr int kDamagedEffectSets = 14;
 constexpr int kMaxSparkCells = 7;
 extern int damagedEffectCells[kDamagedEffectSets][kMaxSparkCells];
 extern int markerCells[5];
+// "SideMark.png": one picture per kind of side (a row per SideState) and side (a column
+// per direction), drawn as they are, so a guarded side shows its shield and an open one
+// stays faint.
+constexpr int kSideMarkColumns = 4;
+constexpr int kSideMarkRows = 5;
+constexpr int kSideMarkCells = kSideMarkRows * kSideMarkColumns;
+constexpr int SideMarkCell(int sideState, int direction) { return sideState * kSideMarkColumns + direction; }
+extern int sideMarkCells[kSideMarkCells];
 extern int downCells[5];
 extern int barrierCells[3];
 extern int barrier2Cells[3];

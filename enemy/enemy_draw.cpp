@@ -50,15 +50,6 @@ constexpr SheetSound kSounds[] = {
     {&seEnemy3Cue, "Sounds/SE/SE_enemy3_cue.ogg"},
 };
 
-struct MarkerTint {
-  int r;
-  int g;
-  int b;
-};
-// By SideState: None, Guard (not drawn), Counter red, Break cyan, Exposed yellow.
-constexpr MarkerTint kMarkerTints[5] = {
-    {255, 255, 255}, {255, 255, 255}, {255, 0, 0}, {0, 255, 255}, {255, 255, 0}};
-
 }  // namespace
 
 void LoadEnemyImages() { LoadCellSheets(kSheets); }
@@ -77,10 +68,7 @@ void Enemy::DrawSideMarker(int d) {
   if (d < 0 || d > 3) return;
   const int mark = sideMark[d];
   if (mark < SideState::None || mark > SideState::Exposed) return;
-  const MarkerTint& t = kMarkerTints[mark];
-  Gfx_SetTint(t.r, t.g, t.b);
-  if (mark != SideState::Guard) Gfx_DrawRotated(screenX, screenY, 1.0, 0.0, markerCells[d + 1], 1, 0);
-  Gfx_SetTint(255, 255, 255);
+  Gfx_DrawRotated(screenX, screenY, 1.0, 0.0, sideMarkCells[SideMarkCell(mark, d)], 1, 0);
 }
 
 void Enemy::DrawBody(std::span<const int> cells) {

@@ -1,5 +1,8 @@
 #include "event/scene_event.h"
 
+#include <string>
+
+#include "app/key_help.h"
 #include "app/keys.h"
 #include "app/main_loop.h"
 #include "app/platform.h"
@@ -167,7 +170,8 @@ void Scene_Event::draw() {
   }
   if (row->skip.allowed) {
     Gfx_SetBlend(1, SkipPromptAlpha());
-    Font_Draw(0, 0, Text("event.skip_prompt"), Gfx_Color(255, 255, 255), skipFont, 0);
+    const std::string bound = KeyHelpText("event.skip_prompt.bound", {Action::Skip});
+    Font_Draw(0, 0, bound.empty() ? Text("event.skip_prompt") : bound.c_str(), Gfx_Color(255, 255, 255), skipFont, 0);
     Gfx_SetBlend(0, 0);
   }
   DrawBlackSheet(blackImage, skipAlpha);

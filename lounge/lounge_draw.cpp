@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "app/platform.h"
@@ -13,6 +14,7 @@
 #include "chara/attack_manager.h"
 #include "chara/combat_resources.h"
 #include "event/dialogue_box.h"
+#include "lounge/help_keys.h"
 #include "lounge/scene_lounge.h"
 #include "scenes/fade_sheet.h"
 #include "world/area_mgr.h"
@@ -196,9 +198,17 @@ void Scene_Lounge::DrawGoOrRestPrompt() {
 void Scene_Lounge::DrawHelpPage(int alpha) {
   Gfx_SetBlend(1, alpha);
   Font_Draw(CentredX(460, "lounge.help.title", font80), 80, Text("lounge.help.title"), White(), font80, 0);
-  for (const HelpLine& line : kHelpLines) Font_Draw(200, line.y, Text(line.text), White(), pageFonts.font30, 0);
+  for (int row = 0; row < 4; ++row) {
+    const std::string bound = LoungeHelpKeyLine(row);
+    const char* text = bound.empty() ? Text(kHelpLines[row].text) : bound.c_str();
+    Font_Draw(200, kHelpLines[row].y, text, White(), pageFonts.font30, 0);
+  }
   Gfx_DrawRotated(1000, 260, 1.0, 0.0, helpPlayerCells[kHelpIdleCell], 1);
-  for (const KeyLetter& key : kWalkKeys) Font_Draw(key.x, key.y, key.text, White(), pageFonts.font15, 0);
+  for (int i = 0; i < 4; ++i) {
+    const KeyLetter& key = kWalkKeys[i];
+    const std::string letter = LoungeHelpWalkLetter(i, key.text);
+    if (!letter.empty()) Font_Draw(key.x, key.y, letter.c_str(), White(), pageFonts.font15, 0);
+  }
   Gfx_DrawRotated(1000, 360, 1.0, 0.0, helpPlayerCells[kHelpDodgeCell], 1);
   Gfx_SetBlend(0, 0);
 }

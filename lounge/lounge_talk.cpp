@@ -4,6 +4,7 @@
 
 #include "app/text.h"
 #include "event/dialogue_box.h"
+#include "lounge/machine_notice.h"
 #include "lounge/scene_lounge.h"
 
 namespace {
@@ -85,7 +86,8 @@ std::span<const TalkPage> TalkPages(int talk) {
 }
 
 void RunTalk(Scene_Lounge& lounge) {
-  const std::span<const TalkPage> pages = TalkPages(lounge.talkId);
+  const std::span<const TalkPage> pages =
+      lounge.talkId == kMachineShutTalk ? MachineShutPages() : TalkPages(lounge.talkId);
   lounge.talkLines = static_cast<int>(pages.size());
   if (lounge.talkLine < 0 || lounge.talkLine >= lounge.talkLines) return;
   const TalkPage& page = pages[lounge.talkLine];

@@ -15,6 +15,7 @@
 #include "event/dialogue_box.h"
 #include "lounge/crew_script.h"
 #include "lounge/lounge_talk.h"
+#include "lounge/machine_notice.h"
 #include "scenes/fade_sheet.h"
 #include "world/area_mgr.h"
 
@@ -345,6 +346,11 @@ void Scene_Lounge::TryUseSpot() {
     props.machineActive = true;
     props.animTimer = 0;
     mode = LoungeMode::Opening;
+  } else if (spot == LoungeSpot::Machine) {
+    // A shut machine says so rather than ignoring the player.
+    talkId = kMachineShutTalk;
+    talkLine = 0;
+    mode = LoungeMode::Talk;
   }
 }
 

@@ -1,5 +1,6 @@
 // SKILL: the three slots that I, O and P fire, filled from the list of skills offered.
 #include <algorithm>
+#include <string>
 
 #include "app/platform.h"
 #include "app/save.h"
@@ -12,6 +13,15 @@
 #include "lounge/upgrade_tables.h"
 
 namespace {
+
+// Skills up to this id have a one-line description under the detail's notes.
+constexpr int kLastDescribedSkill = 7;
+
+void DrawSkillDescription(int id, int y, const MachineFrame& frame) {
+  if (id < 1 || id > kLastDescribedSkill) return;
+  const std::string key = "skill.description." + std::to_string(id);
+  Font_Draw(960, y, Text(key), MenuWhite(), frame.fonts.fontMedium16, 0, 0);
+}
 
 void ShowSkillOnPlayer(MachineFrame& frame, int slot, int id) { frame.player.skillSlots[slot] = id; }
 
@@ -31,6 +41,7 @@ void DrawSkillDetail(int id, const MachineFrame& frame) {
   if (upgrade::IsShadowSkill(id)) {
     Font_DrawFormat(990, 310, white, font, "%d", frame.player.attackPower);
     Font_Draw(990, 390, "0", white, font, 0, 0);
+    DrawSkillDescription(id, 470, frame);
     return;
   }
   Font_DrawFormat(990, 310, white, font, "%d", SkillPower(id));
@@ -41,6 +52,7 @@ void DrawSkillDetail(int id, const MachineFrame& frame) {
     Font_Draw(960, note != nullptr ? 494 : 470, Text(upgrade::kNoEffectNote), white, frame.fonts.fontMedium16, 0,
               0);
   }
+  DrawSkillDescription(id, note != nullptr ? 494 : 470, frame);
 }
 
 }  // namespace

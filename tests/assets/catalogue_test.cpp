@@ -55,6 +55,7 @@ constexpr Cut kCuts[] = {
     {"Images/Character/Player_Attack.png", 24, 6, 4, 128, 128},
     {"Images/Character/Player_Attack.png", 10, 5, 2, 128, 128},
     {"Images/Character/Marker.png", 5, 5, 1, 128, 128},
+    {"Images/Character/SideMark.png", 20, 4, 5, 128, 128},
     {"Images/Character/Down.png", 5, 5, 1, 64, 64},
     {"Images/Character/Barrier.png", 3, 3, 1, 128, 128},
     {"Images/Character/Barrier2.png", 3, 3, 1, 128, 128},
@@ -155,6 +156,7 @@ TEST(AssetCatalogue, PicturesHaveTheSizesTheirDrawingAssumes) {
       {"Images/Lounge/Background_Lounge5_3.png", 3000, 0},
       {"Images/Battle/BattleArea_Maptip1_1.png", 600, 0},
       {"Images/GUI/GUI_gauge.png", 319, 25},            {"Images/GUI/GUI_gauge_sp.png", 319, 25},
+      {"Images/Battle/EnemyArrow.png", 32, 32},
   };
   for (const Size& s : kSizes) {
     const Entry* e = FindLoose(s.path);

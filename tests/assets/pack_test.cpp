@@ -209,7 +209,7 @@ TEST_F(AssetPack, FloorTilesAreDiamondsWithASide) {
   }
 }
 
-// The side markers are tinted by the game, so they are white; each points to its own side.
+// The plain side arcs of the marker sheet are white; each points to its own side.
 TEST_F(AssetPack, SideMarkersAreWhiteAndEachOnItsOwnSide) {
   const Entry* e = Find("Images/Character/Marker.png");
   ASSERT_NE(e, nullptr);
@@ -224,6 +224,56 @@ TEST_F(AssetPack, SideMarkersAreWhiteAndEachOnItsOwnSide) {
     EXPECT_GT((s.cx - 64) * dx[d], 10) << "cell " << d + 1;
     EXPECT_GT((s.cy - 64) * dy[d], 5) << "cell " << d + 1;
   }
+}
+
+// The side marks the game draws as they are: every kind on its own side, and the kinds
+// apart at a glance: an open side faint, a guarded one a solid bright shield, a counter
+// red, a broken shield cyan, the weak point yellow.
+TEST_F(AssetPack, SideMarksTellTheKindsApartOnEachSide) {
+  const Entry* e = Find("Images/Character/SideMark.png");
+  ASSERT_NE(e, nullptr);
+  const Picture p = Load("Images/Character/SideMark.png");
+  ASSERT_EQ(p.w, e->Width());
+  ASSERT_EQ(p.h, e->Height());
+  enum { Open, Guarded, Counter, Broken, Weak };
+  const double dx[] = {-1, -1, 1, 1}, dy[] = {-1, 1, 1, -1};
+  for (int d = 0; d < 4; ++d) {
+    CellStats k[5];
+    for (int kind = 0; kind < 5; ++kind) {
+      SCOPED_TRACE("side " + std::to_string(d) + " kind " + std::to_string(kind));
+      k[kind] = Stats(p, *e, kind * 4 + d);
+      ASSERT_GT(k[kind].visible, 20);
+      EXPECT_GT((k[kind].cx - 64) * dx[d], 10);
+      EXPECT_GT((k[kind].cy - 64) * dy[d], 5);
+    }
+    SCOPED_TRACE("side " + std::to_string(d));
+    EXPECT_LT(k[Open].peakAlpha, 160);
+    EXPECT_LT(k[Open].visible * 4, k[Guarded].visible);
+    EXPECT_EQ(k[Guarded].peakAlpha, 255);
+    EXPECT_GT(k[Guarded].meanB, 0.75);
+    EXPECT_GT(k[Guarded].meanB, k[Guarded].meanR + 0.2);
+    EXPECT_GT(k[Counter].meanR, 0.75);
+    EXPECT_GT(k[Counter].meanR, k[Counter].meanG + 0.3);
+    EXPECT_GT(k[Counter].meanR, k[Counter].meanB + 0.5);
+    EXPECT_GT(k[Broken].meanG, k[Broken].meanR + 0.3);
+    EXPECT_LT(k[Broken].visible, k[Guarded].visible);
+    EXPECT_GT(k[Weak].meanR, 0.8);
+    EXPECT_GT(k[Weak].meanG, 0.8);
+    EXPECT_LT(k[Weak].meanB, 0.6);
+  }
+}
+
+// The edge arrow points right, the way the game turns it from.
+TEST_F(AssetPack, EdgeArrowPointsRight) {
+  const Picture p = Load("Images/Battle/EnemyArrow.png");
+  ASSERT_EQ(p.w, 32);
+  ASSERT_EQ(p.h, 32);
+  EXPECT_GT(p.Alpha(25, 16), 200);  // toward the tip, halfway down the right edge
+  EXPECT_EQ(p.Alpha(28, 3), 0);
+  EXPECT_EQ(p.Alpha(28, 28), 0);
+  EXPECT_GT(p.Alpha(8, 7), 100);    // the two barbs on the left
+  EXPECT_GT(p.Alpha(8, 24), 100);
+  EXPECT_EQ(p.Alpha(2, 16), 0);     // the notch between them
 }
 
 // Hit sparks grow and fade: more of the cell lights up as they go on, and their last cell is fainter.

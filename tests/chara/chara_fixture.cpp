@@ -22,6 +22,7 @@ void WriteCombatAssets() {
     WriteFakePng("Images/Effects/damaged_effect" + std::to_string(n) + ".png", 384, 128);
   }
   WriteFakePng("Images/Character/Marker.png", 640, 128);
+  WriteFakePng("Images/Character/SideMark.png", 512, 640);
   WriteFakePng("Images/Character/Down.png", 320, 64);
   WriteFakePng("Images/Character/Barrier.png", 384, 128);
   WriteFakePng("Images/Character/Barrier2.png", 384, 128);

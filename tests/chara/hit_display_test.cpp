@@ -292,6 +292,7 @@ TEST_F(HitDisplayTest, CombatResourcesLoadWithTheirCellLayouts) {
     expected.push_back({"Images/Effects/damaged_effect" + std::to_string(n) + ".png", layout});
   }
   expected.push_back({"Images/Character/Marker.png", {5, 5, 1, 128, 128}});
+  expected.push_back({"Images/Character/SideMark.png", {20, 4, 5, 128, 128}});
   expected.push_back({"Images/Character/Down.png", {5, 5, 1, 64, 64}});
   expected.push_back({"Images/Character/Barrier.png", {3, 3, 1, 128, 128}});
   expected.push_back({"Images/Character/Barrier2.png", {3, 3, 1, 128, 128}});
@@ -304,6 +305,7 @@ TEST_F(HitDisplayTest, CombatResourcesLoadWithTheirCellLayouts) {
   EXPECT_EQ(headless::PathOf(damagedEffectCells[4][6]), "Images/Effects/damaged_effect5.png#6");
   EXPECT_EQ(headless::PathOf(barrier2Cells[2]), "Images/Character/Barrier2.png#2");
   EXPECT_EQ(headless::PathOf(downCells[4]), "Images/Character/Down.png#4");
+  EXPECT_EQ(headless::PathOf(sideMarkCells[SideMarkCell(4, 3)]), "Images/Character/SideMark.png#19");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // magcell collection, the gauge and the markers.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/platform.h"
 #include "app/save.h"
 #include "battle/drop_mgr.h"
@@ -240,21 +242,26 @@ TEST_F(EnemyBase, GaugeShowsTheShareOfHitPointsLeft) {
   e.DrawHpGauge(32);
 }
 
-TEST_F(EnemyBase, MarkersAreTintedBySideAndGuardsAreNotDrawn) {
+TEST_F(EnemyBase, EachKindOfSideDrawsItsOwnPictureUntintedGuardsIncluded) {
   PlainEnemy& e = Spawn<PlainEnemy>(1400, 1000, 0);
-  const int marks[4] = {SideState::Guard, SideState::Counter, SideState::Break, SideState::Exposed};
-  const int tints[4][3] = {{255, 255, 255}, {255, 0, 0}, {0, 255, 255}, {255, 255, 0}};
-  for (int d = 0; d < 4; ++d) {
-    e.sideMark[d] = marks[d];
-    headless::ClearCalls();
-    e.DrawSideMarker(d);
-    const auto draws = headless::CallsOf("Gfx_DrawRotated");
-    EXPECT_EQ(draws.size(), d == 0 ? 0u : 1u);
-    const auto tint = headless::CallsOf("Gfx_SetTint");
-    ASSERT_EQ(tint.size(), 2u);
-    EXPECT_EQ(tint[0].args, (std::vector<double>{double(tints[d][0]), double(tints[d][1]), double(tints[d][2])}));
-    EXPECT_EQ(tint[1].args, (std::vector<double>{255, 255, 255}));
+  for (int mark = SideState::None; mark <= SideState::Exposed; ++mark) {
+    for (int d = 0; d < 4; ++d) {
+      SCOPED_TRACE("kind " + std::to_string(mark) + " side " + std::to_string(d));
+      e.sideMark[d] = mark;
+      headless::ClearCalls();
+      e.DrawSideMarker(d);
+      const auto draws = headless::CallsOf("Gfx_DrawRotated");
+      ASSERT_EQ(draws.size(), 1u);
+      EXPECT_EQ(draws[0].text, "Images/Character/SideMark.png#" + std::to_string(mark * 4 + d));
+      EXPECT_EQ(draws[0].args[0], e.screenX);
+      EXPECT_EQ(draws[0].args[1], e.screenY);
+      EXPECT_TRUE(headless::CallsOf("Gfx_SetTint").empty());
+    }
   }
+  e.sideMark[0] = 7;  // no such kind: nothing drawn
+  headless::ClearCalls();
+  e.DrawSideMarker(0);
+  EXPECT_TRUE(headless::CallsOf("Gfx_DrawRotated").empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/keys.h"
 #include "app/platform.h"
 #include "app/save.h"
+#include "app/text.h"
 #include "app/sound_bank.h"
 #include "battle/battle_globals.h"
 #include "battle/battle_hud.h"
@@ -453,13 +454,30 @@ TEST_F(LoungeSceneTest, MachineOpensItsFrameAndTheTabCursorRepeats) {
   EXPECT_EQ(EffectPlays(l.seStatusUpEnd), 1);
 }
 
-TEST_F(LoungeSceneTest, AShutMachineDoesNothing) {
+TEST_F(LoungeSceneTest, AShutMachineSaysSoInOneLineClosedWithEnter) {
   Scene_Lounge& l = Enter(1, 0, 1);  // the first mission keeps the machine shut
   FinishFadeIn();
   StandAt(kMachineX, kMachineY);
   Tap(l, {Key::Enter});
+  EXPECT_EQ(l.mode, LoungeMode::Talk);
+  EXPECT_FALSE(l.props.machineActive);
+  EXPECT_EQ(EffectPlays(l.seStatusUp), 0);
+  headless::ClearCalls();
+  Run(l, 120);
+  EXPECT_EQ(l.talkLines, 1);
+  EXPECT_EQ(DialogueBox::Instance().speaker, "");
+  EXPECT_EQ(DialogueBox::Instance().message, Text("lounge.machine.not_running"));
+  EXPECT_FALSE(headless::CallsOf("Font_Draw").empty());
+  Tap(l, {Key::Enter});
   EXPECT_EQ(l.mode, LoungeMode::Roam);
   EXPECT_FALSE(l.props.machineActive);
+
+  // From the second mission on the same spot opens the machine.
+  Scene_Lounge& open = Enter(2, 0, 1);
+  FinishFadeIn();
+  StandAt(kMachineX, kMachineY);
+  Tap(open, {Key::Enter});
+  EXPECT_EQ(open.mode, LoungeMode::Opening);
 }
 
 TEST_F(LoungeSceneTest, FinaliseReleasesWhatTheLoungeLoaded) {

@@ -4,6 +4,7 @@
 
 #include "app/keys.h"
 #include "app/save.h"
+#include "app/text.h"
 #include "tests/lounge/upgrade_fixture.h"
 
 namespace {
@@ -127,8 +128,8 @@ TEST_F(PageDrawTest, SkillDetailShowsPricePowerCostAndNote) {
     const char* secondNote;
   };
   const Case cases[] = {
-      {4, false, "500", "20", "20", "", ""},
-      {7, true, "-----", "0", "150", "攻撃を無効化", ""},
+      {4, false, "500", "20", "20", "正面へ光弾を撃ち出す", ""},
+      {7, true, "-----", "0", "150", "攻撃を無効化", "次の一撃を防ぐ障壁を張る"},
       {9, false, "1500", "50", "70", "使用してもＳＰを消費するのみ", ""},
       {11, false, "2500", "0", "100", "攻撃力アップ", "使用してもＳＰを消費するのみ"},
       {20, true, "-----", "120", "100", "使用してもＳＰを消費するのみ", ""},
@@ -149,6 +150,37 @@ TEST_F(PageDrawTest, SkillDetailShowsPricePowerCostAndNote) {
     EXPECT_EQ(at(990, 390), c.cost);
     EXPECT_EQ(at(960, 470), c.note);
     EXPECT_EQ(at(960, 494), c.secondNote);
+  }
+}
+
+TEST_F(PageDrawTest, EachOfTheFirstSevenSkillsHasItsOneLineDescription) {
+  // Under the detail's figures, below the note where the skill has one; the shadows
+  // show their description too, though they have no SP cost line of their own.
+  struct Case {
+    int id;
+    int y;
+  };
+  const Case cases[] = {{1, 470}, {2, 470}, {3, 470}, {4, 470}, {5, 470}, {6, 470}, {7, 494}};
+  std::vector<std::string> seen;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    Fresh();
+    OpenList(Skill, 1);
+    while (menu.machineItem != c.id) Press(Key::Down);
+    const std::string description = TextAt(960, c.y);
+    EXPECT_EQ(description, Text("skill.description." + std::to_string(c.id)));
+    EXPECT_FALSE(description.empty());
+    for (const std::string& other : seen) EXPECT_NE(description, other);
+    seen.push_back(description);
+  }
+  // Past the seventh, and on the empty row, nothing is added.
+  for (int id : {0, 8}) {
+    SCOPED_TRACE(id);
+    Fresh();
+    OpenList(Skill, 1);
+    while (menu.machineItem != id) Press(Key::Down);
+    for (const DrawnText& t : DrawnTexts()) EXPECT_EQ(t.text.find("skill.description"), std::string::npos);
+    EXPECT_EQ(TextAt(960, 494), "");
   }
 }
 

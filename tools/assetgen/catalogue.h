@@ -28,6 +28,8 @@ enum class Look {
   PlayerBody, PlayerAttack, Npc, Enemy, DownCells, MarkerCells, BarrierCells, ItemIcon,
   CollectCell, Arrow, Bullet, DamageFloor, MagicCircle, FireBurst, Pillar, HitSpark, Burst,
   OrbCells, EnemyAttack,
+  // battle guides
+  SideMarks, EdgeArrow,
   // sounds
   Music, SoundEffect,
 };
@@ -299,7 +301,11 @@ inline constexpr auto kCatalogue = std::to_array<Entry>({
     Sheet("Images/Character/Enemy_CollectionCell.png", 9, 9, 1, 64, 128, Look::CollectCell, 0,
           "magcell collection column rising and fading"),
     Sheet("Images/Character/Marker.png", 5, 5, 1, 128, 128, Look::MarkerCells, 0,
-          "ground ring, then white side arcs for up-left, down-left, down-right, up-right (tinted by the game)"),
+          "ground ring, then plain white side arcs for up-left, down-left, down-right, up-right"),
+    Sheet("Images/Character/SideMark.png", 20, 4, 5, 128, 128, Look::SideMarks, 0,
+          "side marks by side (up-left, down-left, down-right, up-right) and kind (open, guarded shield, "
+          "red counter, broken shield, weak point)"),
+    Pic("Images/Battle/EnemyArrow.png", 32, 32, Look::EdgeArrow, 0, "arrow at the screen's edge, pointing right"),
     Sheet("Images/Character/Down.png", 5, 5, 1, 64, 64, Look::DownCells, 0, "collapse and fade"),
     Sheet("Images/Character/Barrier.png", 3, 3, 1, 128, 128, Look::BarrierCells, 0, "cyan hexagon shield"),
     Sheet("Images/Character/Barrier2.png", 3, 3, 1, 128, 128, Look::BarrierCells, 1, "gold hexagon shield"),

@@ -17,6 +17,7 @@ bool PaintScreen(const Entry& e, Canvas& c);
 bool PaintArea(const Entry& e, Canvas& c);
 bool PaintCharacter(const Entry& e, Canvas& c);
 bool PaintEffect(const Entry& e, Canvas& c);
+bool PaintGuide(const Entry& e, Canvas& c);
 
 // Runs f(cell index) with the canvas set to each cell of the entry's grid in turn.
 template <typename F>
