@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/main_loop.h"
+#include "app/text.h"
 #include "platform/headless/headless.h"
 #include "tests/app/game_soak_pilot.h"
 #include "tests/support/fake_pack.h"
@@ -126,7 +127,8 @@ TEST_F(GameSoakTest, RandomKeysVisitEverySceneWithoutCrashHangOrLeak) {
   ASSERT_TRUE(loop.Startup(factory));
 
   std::array<int, static_cast<size_t>(SoakKind::Count)> visits{};
-  std::optional<LiveFiles> atTitle;
+  // The options may switch the language, and the title then holds its other pictures.
+  std::map<std::string, LiveFiles> atTitle;
   int seenStarts = 0;
   int framesInScene = 0;
   SoakKind kind = SoakKind::Count;
@@ -150,10 +152,10 @@ TEST_F(GameSoakTest, RandomKeysVisitEverySceneWithoutCrashHangOrLeak) {
     const SoakKind now = KindOf(loop.Scenes()->Current());
     if (now != kind) ++visits[static_cast<size_t>(now)];
     if (now == SoakKind::Title && (sceneStarts != startsBefore || frame == 0)) {
-      // Each title holds what every title before it held.
+      // Each title holds what every title before it in the same language held.
       const LiveFiles live = Owned(LiveNow());
-      if (!atTitle) atTitle = live;
-      EXPECT_EQ(live, *atTitle) << "title opened at frame " << frame << ":" << Difference(live, *atTitle);
+      const LiveFiles& first = atTitle.try_emplace(CurrentLanguage(), live).first->second;
+      EXPECT_EQ(live, first) << "title opened at frame " << frame << ":" << Difference(live, first);
     }
     kind = now;
     leaving = now;

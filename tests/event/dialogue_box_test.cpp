@@ -152,8 +152,8 @@ TEST(DialogueLineBreakTest, BreaksAtWordsOnlyWhenAsked) {
 class DialogueBoxEnglishTest : public DialogueBoxTest {
  protected:
   void SetUp() override {
+    DialogueBoxTest::SetUp();  // resets the game's globals, the language among them
     ASSERT_TRUE(SetLanguage("en"));
-    DialogueBoxTest::SetUp();
   }
   void TearDown() override {
     SetLanguage("ja");
