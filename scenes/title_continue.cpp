@@ -51,8 +51,9 @@ void TitleContinue::Resume() const {
 }
 
 void TitleContinue::DrawNotice(int blackImage, int frameImage, int font) const {
-  const std::string where = TextFormat("title.save_unreadable.where", {SaveFolder()});
-  DrawPanel(blackImage, frameImage, font, {Text("title.save_unreadable"), where});
+  // The folder on a line of its own: after a label a home folder's path runs out of the frame.
+  const std::string folder = SaveFolder();
+  DrawPanel(blackImage, frameImage, font, {Text("title.save_unreadable"), Text("title.save_unreadable.where"), folder});
 }
 
 void TitleContinue::DrawNewGameQuestion(int blackImage, int frameImage, int font) const {

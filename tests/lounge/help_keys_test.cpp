@@ -63,7 +63,8 @@ TEST_F(LoungeHelpKeysTest, AReboundKeyIsNamedOnItsLineAndBesideTheFigure) {
   const std::vector<std::string> texts = HelpPageTexts();
   const std::vector<std::string> expected = {
       "基本操作",
-      "移動　　　　　　・・・" + t + "," + Sys_KeyName(Key::A) + "," + Sys_KeyName(Key::D) + "," +
+      // Without the column's spaces: four keypad names must still end before the figure.
+      "移動・・・" + t + "," + Sys_KeyName(Key::A) + "," + Sys_KeyName(Key::D) + "," +
           Sys_KeyName(Key::R),
       "回避　　　　　　・・・" + q,
       // Lines whose keys did not move keep their own text.

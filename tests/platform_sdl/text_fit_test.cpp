@@ -1,21 +1,24 @@
 // Every text of every catalogue, measured with the game's own fonts against the space it is
 // drawn in: a translation that runs out of its box, over a neighbour or off the screen
 // fails here with its key and language, not in front of a player.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/controls.h"
 #include "app/platform.h"
 #include "app/text.h"
 #include "app/text_catalogue.h"
 #include "event/dialogue_box.h"
+#include "platform/sdl/key_map.h"
 #include "tests/platform_sdl/sdl_fixture.h"
 
 namespace {
 
-enum class Face { Black, Medium };
+enum class Face { Black, Medium };  // the default font (Font_DrawDefault) is Black at 16
 
 enum class Place {
   Left,      // starts at x; ends by `right`
@@ -27,6 +30,17 @@ enum class Place {
   Free,      // a dialog or a terminal wraps it
 };
 
+// What each "{}" of a text holds when it is drawn, at its widest.
+enum class Fill {
+  None,     // the text has no "{}"
+  Chapter,  // a chapter's number, up to 20
+  Figures,  // the frame-time overlay's counts, up to four digits
+  Name,     // one bound key's or pad button's name, the widest there is
+  Keypad,   // a key each: the numeric keypad's, as a player who moves the walks there binds them
+  Names,    // a key each as for Keypad, or a pad button each (the widest, a different one each)
+  Stick,    // the pad's stick, which the walks are on
+};
+
 struct Box {
   std::string_view prefix;  // the keys it holds: this one, or every key under it
   Face face;
@@ -35,18 +49,24 @@ struct Box {
   int x;
   int left;
   int right;
+  Fill fill = Fill::None;
 };
 
 constexpr Face B = Face::Black;
 constexpr Face M = Face::Medium;
 using P = Place;
+using F = Fill;
+
+const std::vector<std::string> kKeypad = {"Keypad7", "Keypad1", "Keypad3", "Keypad9"};
 
 // Where each text is drawn, from the scenes' drawing code and the pack's pictures.
 constexpr Box kBoxes[] = {
-    {"language.name", B, 30, P::Left, 755, 0, 1200},
+    // the Language row's value on the options' second page
+    {"language.name", B, 30, P::Left, 720, 0, 1200},
     {"speaker.", B, 20, P::Speaker, 140, 40, 240},
     {"event.", M, 20, P::Dialogue, 30, 0, 1260},
     {"event.skip_prompt", B, 15, P::Left, 0, 0, 400},
+    {"event.skip_prompt.bound", B, 15, P::Left, 0, 0, 400, F::Name},
     {"talk.page.", M, 20, P::Dialogue, 30, 0, 1260},
     // title: the menu shows through a window from x 418 to 822
     {"title.menu.gamestart", B, 40, P::Left, 500, 0, 822},
@@ -55,14 +75,46 @@ constexpr Box kBoxes[] = {
     {"title.menu.exit", B, 40, P::Left, 590, 0, 822},
     {"title.menu.newgame", B, 40, P::Left, 530, 0, 822},
     {"title.menu.chapter", B, 40, P::Left, 534, 0, 822},
-    {"title.chapter.row", B, 40, P::Left, 523, 0, 822},
+    {"title.chapter.row", B, 40, P::Left, 523, 0, 822, F::Chapter},
+    {"title.continue", B, 40, P::Left, 528, 0, 822},
     {"title.demo", B, 40, P::Left, 10, 0, 400},
     {"title.notice.chapter", B, 20, P::Centred, 473, 400, 880},
+    // the NEWGAME question and the unreadable-save notice: lines from x 420 in that frame
+    {"title.newgame_confirm", B, 20, P::Left, 420, 0, 880},
+    {"title.newgame_confirm.", B, 20, P::Left, 420, 0, 880},
+    {"title.save_unreadable", B, 20, P::Left, 420, 0, 880},
+    {"title.save_unreadable.", B, 20, P::Left, 420, 0, 880},
     // options
     {"options.title", B, 80, P::Left, 440, 0, 1220},
     {"options.bgm", B, 60, P::Left, 125, 0, 1220},
     {"options.window", B, 30, P::Left, 355, 0, 735},
     {"options.fullscreen", B, 30, P::Left, 755, 0, 1200},
+    {"options.more", B, 30, P::Left, 540, 0, 1200},
+    // the second page: a label ends inside its highlight (to 640), a value starts at 720
+    // and ends at the panel's edge
+    {"options.back_up", B, 30, P::Left, 200, 0, 1200},
+    {"options.effects_volume", B, 30, P::Left, 200, 0, 640},
+    {"options.keys", B, 30, P::Left, 200, 0, 640},
+    {"options.window_size", B, 30, P::Left, 200, 0, 640},
+    {"options.frame_time", B, 30, P::Left, 200, 0, 640},
+    {"options.offscreen_arrows", B, 30, P::Left, 200, 0, 640},
+    {"options.language", B, 30, P::Left, 200, 0, 640},
+    {"options.keys_open", B, 30, P::Left, 720, 0, 1200},
+    {"options.window_size.", B, 30, P::Left, 720, 0, 1200},
+    {"options.on", B, 30, P::Left, 720, 0, 1200},
+    {"options.off", B, 30, P::Left, 720, 0, 1200},
+    // the Keys page: actions from 150 to the key column at 620, keys to the pad column at
+    // 900, pad buttons to the highlight's end at 1160
+    {"keys.title", B, 80, P::Left, 440, 0, 1220},
+    {"keys.column.key", B, 30, P::Left, 620, 0, 900},
+    {"keys.column.pad", B, 30, P::Left, 900, 0, 1160},
+    {"keys.action.", B, 30, P::Left, 150, 0, 620},
+    {"keys.reset", B, 30, P::Left, 150, 0, 1160},
+    {"keys.pad.", B, 30, P::Left, 900, 0, 1160},
+    {"keys.help", B, 30, P::Left, 150, 0, 1200},
+    {"keys.waiting", B, 30, P::Left, 150, 0, 1200},
+    // the frame-time overlay: the default font on a plate from 860 to the screen's edge
+    {"overlay.frame_time", B, 16, P::Left, 870, 0, 1280, F::Figures},
     // credits: a large word ends before the small line beside it
     {"credit.music", B, 50, P::Left, 100, 0, 1280},
     {"credit.music.by", B, 80, P::Left, 200, 0, 400},
@@ -89,6 +141,13 @@ constexpr Box kBoxes[] = {
     {"lounge.help.dodge", B, 30, P::Left, 200, 0, 900},
     {"lounge.help.act", B, 30, P::Left, 200, 0, 1240},
     {"lounge.help.skills", B, 30, P::Left, 200, 0, 1240},
+    // the same lines naming the keys bound now, or the pad's buttons
+    {"help.lounge.walk", B, 30, P::Left, 200, 0, 900, F::Keypad},
+    {"help.lounge.walk_pad", B, 30, P::Left, 200, 0, 900, F::Stick},
+    {"help.lounge.dodge", B, 30, P::Left, 200, 0, 900, F::Name},
+    {"help.lounge.act", B, 30, P::Left, 200, 0, 1240, F::Name},
+    {"help.lounge.skills", B, 30, P::Left, 200, 0, 1240, F::Names},
+    {"lounge.machine.not_running", M, 20, P::Dialogue, 30, 0, 1260},  // a talk's page
     // the machine
     {"machine.magcells", B, 20, P::Left, 110, 0, 420},
     {"machine.magcells", B, 20, P::Left, 970, 0, 1230},
@@ -103,6 +162,7 @@ constexpr Box kBoxes[] = {
     {"machine.skill.power", B, 20, P::Left, 970, 0, 1230},
     {"machine.skill.sp", B, 20, P::Left, 970, 0, 1230},
     {"machine.skill.note.", M, 16, P::Left, 960, 0, 1235},
+    {"skill.description.", M, 16, P::Left, 960, 0, 1235},  // under the notes
     {"skill.name.", M, 16, P::Around, 821, 696, 946},
     {"skill.name.", M, 16, P::Around, 571, 485, 690},
     {"skill.name.", B, 20, P::Around, 0, -125, 140},  // a battle slot, around its centre
@@ -128,6 +188,10 @@ constexpr Box kBoxes[] = {
     {"hud.magcells", B, 20, P::Left, 13, 0, 112},
     {"battle.popup.dodge", B, 20, P::Left, -40, -100, 200},  // from the dodging player
     {"message.", M, 20, P::Free, 0, 0, 0},
+    // Standard error's and the desktop dialogs' texts: a terminal or the desktop draws them
+    // in its own font, never the game's, so there is no box of the game's to measure.
+    {"error.", M, 20, P::Free, 0, 0, 0},
+    {"cli.", M, 20, P::Free, 0, 0, 0},
     // words in pictures
     {"picture.title.subtitle", M, 30, P::Around, 640, 420, 860},
     {"picture.title.keys", M, 22, P::Around, 640, 100, 1180},
@@ -186,9 +250,84 @@ class TextFit : public SdlTest {
     return it->second;
   }
 
-  // Empty when the text fits; otherwise what is wrong.
+  // Empty when the text fits however its "{}" are filled; otherwise what is wrong.
   std::string Check(const Box& box, int language, std::string_view key) {
     const std::string text = TextIn(language, key);
+    if (box.fill == Fill::None && box.place != Place::Free && text.find("{}") != std::string::npos) {
+      return "a \"{}\" that nothing fills here; say in kBoxes what it holds";
+    }
+    for (const std::string& filled : Filled(box, language, text)) {
+      std::string fault = CheckFilled(box, language, key, filled);
+      if (!fault.empty()) return "as \"" + filled + "\" it " + fault;
+    }
+    return {};
+  }
+
+  // The text with its "{}" filled in each way the game may fill them.
+  std::vector<std::string> Filled(const Box& box, int language, const std::string& text) {
+    const int font = Font(box.face, box.size);
+    switch (box.fill) {
+      case Fill::None:
+        return {text};
+      case Fill::Chapter:
+        return {FillIn(text, {"20"})};
+      case Fill::Figures:
+        return {FillIn(text, {"9999"})};
+      case Fill::Stick:
+        return {FillIn(text, {TextIn(language, "keys.pad.stick")})};
+      case Fill::Name:
+        return {FillIn(text, WidestFirst(KeyNames(), font)), FillIn(text, WidestFirst(PadNames(language), font))};
+      case Fill::Keypad:
+        return {FillIn(text, kKeypad)};
+      case Fill::Names:
+        return {FillIn(text, kKeypad), FillIn(text, WidestFirst(PadNames(language), font))};
+    }
+    return {};
+  }
+
+  // The n-th "{}" takes the n-th name (the last one again when they run out).
+  static std::string FillIn(const std::string& text, const std::vector<std::string>& names) {
+    std::string out;
+    size_t n = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text.compare(i, 2, "{}") == 0) {
+        out += names[std::min(n++, names.size() - 1)];
+        ++i;
+      } else {
+        out += text[i];
+      }
+    }
+    return out;
+  }
+
+  std::vector<std::string> WidestFirst(std::vector<std::string> names, int font) {
+    std::stable_sort(names.begin(), names.end(), [font](const std::string& a, const std::string& b) {
+      return Font_Width(a.c_str(), font) > Font_Width(b.c_str(), font);
+    });
+    return names;
+  }
+
+  // Every key a player may bind, by the names the help shows (Sys_KeyName's).
+  static std::vector<std::string> KeyNames() {
+    std::vector<std::string> names;
+    for (const auto* e = sdl_backend::KeyTableBegin(); e != sdl_backend::KeyTableEnd(); ++e) {
+      if (!KeyReserved(e->key)) names.emplace_back(e->name);
+    }
+    return names;
+  }
+
+  // The pad buttons' names (BoundPadName's), the stick aside: no action but the walks is on it.
+  static std::vector<std::string> PadNames(int language) {
+    std::vector<std::string> names;
+    const TextCatalogue& catalogue = kTextCatalogues[0];
+    for (size_t i = 0; i < catalogue.count; ++i) {
+      const std::string_view key = catalogue.entries[i].key;
+      if (key.starts_with("keys.pad.") && key != "keys.pad.stick") names.emplace_back(TextIn(language, key));
+    }
+    return names;
+  }
+
+  std::string CheckFilled(const Box& box, int language, std::string_view key, const std::string& text) {
     const int font = Font(box.face, box.size);
     const int width = Font_Width(text.c_str(), font);
     const auto fits = [&](int x, int w) -> std::string {
@@ -280,6 +419,25 @@ TEST_F(TextFit, CatchesWhatDoesNotFit) {
   EXPECT_EQ(CheckPage(page, 1, twoLines + "\f" + twoLines, font), "");
   // Capitals are wider than the code page's byte counting allows for.
   EXPECT_NE(CheckPage(page, 1, std::string(106, 'W'), font), "");
+}
+
+// The fills: each "{}" takes a name of its own, a single name is the widest a player may
+// bind, and a "{}" the table says nothing of fails rather than passing as two braces.
+TEST_F(TextFit, FillsEachPlaceholderAtItsWidest) {
+  if (!InstallMplus()) GTEST_SKIP() << "fonts-mplus is not installed";
+  EXPECT_EQ(FillIn("{}, {}, {}", {"Q", "Keypad7"}), "Q, Keypad7, Keypad7");
+  const int font = Font(Face::Black, 30);
+  const Box box{"", B, 30, P::Left, 0, 0, 1280, F::Name};
+  const std::vector<std::string> filled = Filled(box, 1, "{}");
+  ASSERT_EQ(filled.size(), 2u);
+  for (const std::string& name : KeyNames()) {
+    EXPECT_GE(Font_Width(filled[0].c_str(), font), Font_Width(name.c_str(), font)) << name;
+  }
+  for (const std::string& name : PadNames(1)) {
+    EXPECT_GE(Font_Width(filled[1].c_str(), font), Font_Width(name.c_str(), font)) << name;
+  }
+  const Box unfilled{"title.chapter.row", B, 40, P::Left, 523, 0, 822};
+  EXPECT_NE(Check(unfilled, 0, "title.chapter.row"), "");
 }
 
 }  // namespace

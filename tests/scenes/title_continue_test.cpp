@@ -191,7 +191,13 @@ TEST_F(TitleContinueTest, UnreadableSavesGiveOneNoticeAndStayOnDisk) {
   EXPECT_FALSE(title.ContinueOffered());
   EXPECT_TRUE(title.SaveNoticeShown());
   EXPECT_EQ(Drawn("セーブデータを読み込めませんでした").size(), 1u);
-  EXPECT_EQ(Drawn("保存先：Save").size(), 1u);
+  // The folder (here the bare name: no save root is set) on the line below its label.
+  const std::vector<headless::Call> label = Drawn("保存先：");
+  const std::vector<headless::Call> folder = Drawn("Save");
+  ASSERT_EQ(label.size(), 1u);
+  ASSERT_EQ(folder.size(), 1u);
+  EXPECT_EQ(folder[0].args[0], label[0].args[0]);
+  EXPECT_GT(folder[0].args[1], label[0].args[1]);
 
   // It holds the menu until Enter, like the chapter notice.
   Tap(title, {Key::Down});
