@@ -1,13 +1,13 @@
 #include "app/controls.h"
 
 #include <cctype>
-#include <cstdio>
 #include <string>
 #include <utility>
 
 #include "app/platform.h"
 #include "app/preferences.h"
 #include "app/text.h"
+#include "app/warn.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ Controls ControlsFromPreferences(const Preferences& prefs) {
     } else if (action >= 0) {
       bound = BindKey(controls, static_cast<Action>(action), Sys_KeyByName(value.c_str()));
     }
-    if (!bound) std::fprintf(stderr, "tiva: settings: \"%s = %s\" names no key for an action; ignored\n", name.c_str(), value.c_str());
+    if (!bound) WarnText("error.prefs.no_such_key", {name, value});
   }
   return controls;
 }

@@ -1,12 +1,13 @@
 #include "app/preferences.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <sstream>
 #include <vector>
 #include <sys/stat.h>
 
 #include "app/save_files.h"
+#include "app/text.h"
+#include "app/warn.h"
 
 Preferences Prefs;
 
@@ -54,8 +55,6 @@ bool ParseLanguage(const std::string& value, std::string* out) {
   return true;
 }
 
-void WarnToStderr(const std::string& line) { std::fprintf(stderr, "tiva: %s\n", line.c_str()); }
-
 void MakeFolders(const std::string& file) {
   for (size_t slash = file.find('/', 1); slash != std::string::npos; slash = file.find('/', slash + 1)) {
     const std::string folder = file.substr(0, slash);
@@ -99,9 +98,9 @@ Preferences DecodePreferences(const std::string& text, void (*warn)(const std::s
     line = Trim(line);
     if (line.empty() || line[0] == '#') continue;
     const size_t equals = line.find('=');
-    const std::string where = "settings line " + std::to_string(number) + ": ";
+    const std::string lineNumber = std::to_string(number);
     if (equals == std::string::npos) {
-      warn(where + "no '=' in \"" + line + "\"; ignored");
+      warn(TextFormat("error.prefs.no_equals", {lineNumber, line}));
       continue;
     }
     const std::string key = Trim(line.substr(0, equals));
@@ -124,10 +123,10 @@ Preferences DecodePreferences(const std::string& text, void (*warn)(const std::s
       ok = !value.empty();
       if (ok) p.bindings[key] = value;
     } else {
-      warn(where + "unknown setting \"" + key + "\"; ignored");
+      warn(TextFormat("error.prefs.unknown", {lineNumber, key}));
       continue;
     }
-    if (!ok) warn(where + "\"" + value + "\" is not a value of " + key + "; the default is used");
+    if (!ok) warn(TextFormat("error.prefs.bad_value", {lineNumber, value, key}));
   }
   return p;
 }
@@ -143,11 +142,11 @@ void LoadPreferences() {
   std::vector<uint8_t> bytes;
   std::string error;
   if (!ReadFileSafely(path, 64 * 1024, &bytes, &error)) {
-    if (!error.empty()) WarnToStderr("cannot read " + path + " (" + error + "); the defaults are used");
+    if (!error.empty()) WarnText("error.prefs.unreadable", {path, error});
     return;
   }
   const std::string text(bytes.begin(), bytes.end());
-  Prefs = DecodePreferences(text, WarnToStderr);
+  Prefs = DecodePreferences(text, Warn);
   onDisk = Prefs;
 }
 

@@ -9,6 +9,9 @@
 #include <cstring>
 #include <set>
 
+#include "app/text.h"
+#include "app/warn.h"
+
 namespace {
 
 std::string saveRoot;
@@ -81,9 +84,9 @@ bool SyncFolder(const std::string& folder) {
   return synced;
 }
 
-void ReportOnce(const std::string& path, const char* format, int error) {
+void ReportOnce(const std::string& path, const char* key, int error) {
   if (!reported.insert(path).second) return;
-  std::fprintf(stderr, format, path.c_str(), std::strerror(error));
+  WarnText(key, {path, std::strerror(error)});
 }
 
 }  // namespace
@@ -105,7 +108,7 @@ bool ReadFileSafely(const std::string& path, size_t limit, std::vector<uint8_t>*
   }
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    *error = "not a regular file";
+    *error = Text("error.file.not_regular");
     close(fd);
     return false;
   }
@@ -124,7 +127,7 @@ bool ReadFileSafely(const std::string& path, size_t limit, std::vector<uint8_t>*
 }
 
 bool ReplaceFileSafely(const std::string& path, const uint8_t* bytes, size_t size) {
-  constexpr const char* kNotWritten = "tiva: cannot write %s (%s); the file on disk keeps its old contents.\n";
+  constexpr const char* kNotWritten = "error.file.not_written";
   NewFile file = CreateNewFile(path);
   if (file.fd < 0) {
     ReportOnce(path, kNotWritten, errno);
@@ -146,8 +149,7 @@ bool ReplaceFileSafely(const std::string& path, const uint8_t* bytes, size_t siz
     return false;
   }
   if (!SyncFolder(FolderOf(path))) {
-    ReportOnce(path, "tiva: %s is written, but its folder could not be flushed to the disk (%s); a power cut "
-               "could still lose it.\n", errno);
+    ReportOnce(path, "error.file.not_flushed", errno);
     return false;
   }
   reported.erase(path);

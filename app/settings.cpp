@@ -1,11 +1,11 @@
 #include "app/settings.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/save_files.h"
+#include "app/warn.h"
 
 SystemSettings Settings;
 bool ChapterNoticePending = false;
@@ -51,8 +51,7 @@ void LoadSettings() {
   std::string error;
   if (!ReadFileSafely(path, 8, &bytes, &error)) {
     if (!error.empty()) {
-      std::fprintf(stderr, "tiva: cannot read %s (%s); the settings start from their defaults.\n", path.c_str(),
-                   error.c_str());
+      WarnText("error.settings.unreadable", {path, error});
     }
     Settings = SystemSettings{};
     Write(Settings);

@@ -80,6 +80,13 @@ const char* TextIn(int languageIndex, std::string_view key) {
   return Missing(key);
 }
 
+const char* TextIn(std::string_view code, std::string_view key) {
+  for (int i = 0; i < kTextCatalogueCount; ++i) {
+    if (code == kTextCatalogues[i].code) return TextIn(i, key);
+  }
+  return TextIn(0, key);
+}
+
 std::string TextFormat(std::string_view key, std::initializer_list<std::string_view> args) {
   const std::string_view pattern = Text(key);
   std::string out;

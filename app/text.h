@@ -27,6 +27,9 @@ const char* Text(std::string_view key);
 const char* GameText(std::string_view key);
 // The text in the language LanguageCode(index) names (falling back as Text does).
 const char* TextIn(int languageIndex, std::string_view key);
+// The same by the language's code ("ja", "en"): for what must be said in a language
+// other than the chosen one, such as a box that shows every language at once.
+const char* TextIn(std::string_view code, std::string_view key);
 // Text(key) with each "{}" replaced in turn by the next argument.
 std::string TextFormat(std::string_view key, std::initializer_list<std::string_view> args);
 

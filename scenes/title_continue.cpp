@@ -1,6 +1,5 @@
 #include "scenes/title_continue.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "app/save.h"
 #include "app/save_files.h"
 #include "app/text.h"
+#include "app/warn.h"
 #include "lounge/progress_entry.h"
 #include "scenes/fade_sheet.h"
 
@@ -39,10 +39,9 @@ void TitleContinue::Look() {
   notice = !choice.found && !choice.faults.empty();
   if (!notice) return;
   for (const std::string& fault : choice.faults) {
-    std::fprintf(stderr, "tiva: the saved progress cannot be read: %s\n", fault.c_str());
+    WarnText("error.progress.unreadable", {fault});
   }
-  std::fprintf(stderr, "tiva: CONTINUE is not offered; the files are left as they are in %s\n",
-               SaveFolder().c_str());
+  WarnText("error.progress.left_alone", {SaveFolder()});
 }
 
 void TitleContinue::Resume() const {

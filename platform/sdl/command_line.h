@@ -15,7 +15,6 @@ struct CommandLine {
   std::optional<bool> windowed;  // --windowed / --fullscreen: this run only
 };
 
-extern const char* const kUsageLine;
-extern const char* const kHelpText;
-
+// The usage line and the --help text are the catalogues' cli.usage and cli.help; the
+// errors are said in the language chosen when this runs.
 CommandLine ParseCommandLine(int argc, const char* const* argv);

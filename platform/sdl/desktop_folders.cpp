@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/text.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -60,9 +62,9 @@ std::string FirstDataFolder(const std::vector<std::string>& candidates) {
 }
 
 std::string TriedFolders(const std::vector<std::string>& candidates) {
-  std::string text = "Looked in:\n";
+  std::string text = std::string(Text("error.start.looked_in")) + "\n";
   for (const std::string& folder : candidates) text += "  " + folder + "\n";
-  return text + "Name the data folder with --data DIR; a build makes one with 'cmake --build build --target data'.";
+  return text + Text("error.start.name_data");
 }
 
 std::string ThisProgramPath() {

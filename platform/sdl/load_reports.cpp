@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/platform.h"
+#include "app/text.h"
 
 namespace sdl_backend {
 namespace {
@@ -14,35 +15,31 @@ using Kind = asset_files::ReadError::Kind;
 
 struct ReadText {
   Kind kind;
-  const char* text;
+  const char* key;
 };
 constexpr ReadText kReadTexts[] = {
-    {Kind::Missing, "it is missing"},
-    {Kind::TooLarge, "it is too large"},
-    {Kind::Unreadable, "it cannot be read"},
-    {Kind::DamagedArchive, "it is missing, and an archive that may hold it does not open"},
+    {Kind::Missing, "error.load.missing"},
+    {Kind::TooLarge, "error.load.too_large"},
+    {Kind::Unreadable, "error.load.unreadable"},
+    {Kind::DamagedArchive, "error.load.damaged_archive"},
 };
 
 struct ProblemText {
   LoadProblem problem;
-  const char* text;
+  const char* key;
 };
 constexpr ProblemText kProblemTexts[] = {
-    {LoadProblem::NotPng, "it is not a PNG picture"},
-    {LoadProblem::DamagedPng, "the PNG picture is damaged"},
-    {LoadProblem::PictureTooLarge, "the picture is too large"},
-    {LoadProblem::NotSound, "it is not an Ogg Vorbis or WAV sound"},
-    {LoadProblem::DamagedSound, "the sound is damaged"},
-    {LoadProblem::SoundTooLong, "the sound is too long"},
+    {LoadProblem::NotPng, "error.load.not_png"},
+    {LoadProblem::DamagedPng, "error.load.damaged_png"},
+    {LoadProblem::PictureTooLarge, "error.load.picture_too_large"},
+    {LoadProblem::NotSound, "error.load.not_sound"},
+    {LoadProblem::DamagedSound, "error.load.damaged_sound"},
+    {LoadProblem::SoundTooLong, "error.load.sound_too_long"},
 };
-
-// The English line stays readable where a dialog has no Japanese font.
-constexpr const char* kArchiveDialogTitle = "Tiva";
-constexpr const char* kArchiveDialogHead = "読み込み失敗\nThese archives do not open; what they hold is missing:";
 
 const char* TextOf(Kind kind) {
   for (const ReadText& entry : kReadTexts) {
-    if (entry.kind == kind) return entry.text;
+    if (entry.kind == kind) return Text(entry.key);
   }
   return "";
 }
@@ -55,8 +52,9 @@ void Say(const std::string& path, const char* reason, const std::string& detail)
     std::lock_guard<std::mutex> lock(reportedMutex);
     if (!reported.insert(path).second) return;
   }
-  std::fprintf(stderr, "tiva: cannot load %s: %s%s%s%s\n", path.c_str(), reason, detail.empty() ? "" : " (",
-               detail.c_str(), detail.empty() ? "" : ")");
+  const std::string said = TextFormat("error.load.line", {path, reason});
+  std::fprintf(stderr, "tiva: %s%s%s%s\n", said.c_str(), detail.empty() ? "" : " (", detail.c_str(),
+               detail.empty() ? "" : ")");
 }
 
 }  // namespace
@@ -67,16 +65,17 @@ void ReportUnloadable(const std::string& path, const asset_files::ReadError& err
 
 void ReportUnloadable(const std::string& path, const LoadFailure& failure) {
   for (const ProblemText& entry : kProblemTexts) {
-    if (entry.problem == failure.problem) Say(path, entry.text, failure.detail);
+    if (entry.problem == failure.problem) Say(path, Text(entry.key), failure.detail);
   }
 }
 
 void ReportDamagedArchives() {
   const std::vector<asset_files::ReadError> damaged = asset_files::DamagedArchives();
   if (damaged.empty()) return;
-  std::string text = kArchiveDialogHead;
+  // The Japanese text adds an English line, readable where a dialog has no Japanese font.
+  std::string text = Text("error.load.archives");
   for (const asset_files::ReadError& archive : damaged) text += "\n" + archive.detail;
-  Sys_MessageBox(text.c_str(), kArchiveDialogTitle);
+  Sys_MessageBox(text.c_str(), "Tiva");
 }
 
 void ForgetReports() {

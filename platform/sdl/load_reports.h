@@ -1,7 +1,8 @@
 // What the backend says when a picture, sound or archive of the data folder cannot be
 // loaded: one line on standard error per file, the first time it fails, naming the
-// file and why. The game goes on without it. The reasons and the dialog's words are all
-// here; a loader adds only its details (sizes, lengths, a decoder's own words).
+// file and why. The game goes on without it. The reasons and the dialog's words are
+// the catalogues' error.load.* texts; a loader adds only its details (sizes, lengths, a
+// decoder's own words).
 #pragma once
 
 #include <string>

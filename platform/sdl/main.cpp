@@ -18,6 +18,7 @@
 #include "app/save_files.h"
 #include "app/settings.h"
 #include "app/text.h"
+#include "app/warn.h"
 #include "platform/sdl/command_line.h"
 #include "platform/sdl/desktop_folders.h"
 #include "platform/sdl/quit_signals.h"
@@ -48,8 +49,7 @@ bool PrepareUserFolder(const std::string& folder) {
   fs::create_directories(fs::path(folder) / "Save", ec);
   if (ec) {
     // The game still runs; each save says once that it could not be written.
-    std::fprintf(stderr, "tiva: cannot create %s/Save (%s); settings and progress will not be kept.\n",
-                 folder.c_str(), ec.message().c_str());
+    WarnText("error.start.no_save_folder", {folder, ec.message()});
     // Without the folder there is nothing two copies could share.
     if (!fs::is_directory(folder, ec)) return true;
   }
@@ -58,12 +58,10 @@ bool PrepareUserFolder(const std::string& folder) {
     case LockResult::Held:
       return true;
     case LockResult::HeldByAnother:
-      std::fprintf(stderr, "tiva: another copy of Tiva is already running for this user (it holds %s).\n",
-                   folder.c_str());
+      WarnText("error.lock.held", {folder});
       return false;
     case LockResult::Failed:
-      std::fprintf(stderr, "tiva: cannot lock %s (%s), so another copy of Tiva may be using it; not starting.\n",
-                   folder.c_str(), error.c_str());
+      WarnText("error.lock.failed", {folder, error});
       return false;
   }
   return false;
@@ -73,16 +71,19 @@ bool PrepareUserFolder(const std::string& folder) {
 
 int main(int argc, char** argv) {
   InstallQuitSignals();
+  // The desktop's language until the settings are read: the command line's mistakes,
+  // --help and whatever stops the start on the way are said in it.
+  SetLanguage(LanguageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
   const CommandLine line = ParseCommandLine(argc, argv);
   switch (line.action) {
     case CommandLine::Action::Help:
-      std::printf("%s\n\n%s", kUsageLine, kHelpText);
+      std::printf("%s\n\n%s\n", Text("cli.usage"), Text("cli.help"));
       return 0;
     case CommandLine::Action::Version:
       std::printf("tiva %s\n", TIVA_VERSION);
       return 0;
     case CommandLine::Action::Error:
-      std::fprintf(stderr, "tiva: %s\n%s\n", line.error.c_str(), kUsageLine);
+      std::fprintf(stderr, "tiva: %s\n%s\n", line.error.c_str(), Text("cli.usage"));
       return 2;
     case CommandLine::Action::Run:
       break;
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
   if (data.empty()) return 1;
   const auto user = UserDataFolder();
   if (!user) {
-    std::fprintf(stderr, "tiva: neither XDG_DATA_HOME nor HOME names a folder for the saves.\n");
+    WarnText("error.start.no_user_folder");
     return 1;
   }
   if (!PrepareUserFolder(*user)) return 1;
@@ -119,7 +120,7 @@ int main(int argc, char** argv) {
     std::string error;
     recorder.emplace();
     if (!recorder->Open(line.recordTo, options.seed, std::string("tiva ") + TIVA_VERSION + " --record", &error)) {
-      std::fprintf(stderr, "tiva: cannot write the recording %s (%s)\n", line.recordTo.c_str(), error.c_str());
+      WarnText("error.record.not_written", {line.recordTo, error});
       return 1;
     }
     sdl_backend::SetInputRecorder(&*recorder);
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
   sdl_backend::Configure(options);
   // Every asset path is relative to the data folder; nothing is ever written there.
   if (chdir(data.c_str()) != 0) {
-    std::fprintf(stderr, "tiva: cannot enter the data folder %s\n", data.c_str());
+    WarnText("error.start.no_data_entry", {data});
     return 1;
   }
   const int status = GameMain();
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
     // Every way out of the loop comes here, a SIGTERM or Ctrl+C included.
     sdl_backend::SetInputRecorder(nullptr);
     if (recorder->Finish()) {
-      std::fprintf(stderr, "tiva: the run is recorded in %s; tiva-replay plays it back\n", line.recordTo.c_str());
+      WarnText("error.record.done", {line.recordTo});
     }
   }
   return status;

@@ -2,9 +2,10 @@
 
 #include <dlfcn.h>
 
-#include <cstdio>
 #include <string>
 #include <thread>
+
+#include "app/warn.h"
 
 namespace sdl_backend {
 namespace {
@@ -68,7 +69,7 @@ const MixerApi* Mixer() {
   if (!l.started) StartLoadingMixer();
   if (l.thread.joinable()) {
     l.thread.join();
-    if (!l.ok) std::fprintf(stderr, "tiva: cannot open the sound library (%s); the game runs silent.\n", l.error.c_str());
+    if (!l.ok) WarnText("error.sound.no_library", {l.error});
   }
   return l.ok ? &l.api : nullptr;
 }

@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <map>
 
+#include "app/warn.h"
 #include "platform/sdl/pad_map.h"
 #include "platform/sdl/sdl_state.h"
 
@@ -64,8 +64,8 @@ void Open(int deviceIndex) {
   if (P().open.count(id) != 0) return;
   SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
   if (controller == nullptr) {
-    std::fprintf(stderr, "tiva: cannot open the game controller %s: %s\n",
-                 SDL_GameControllerNameForIndex(deviceIndex), SDL_GetError());
+    const char* name = SDL_GameControllerNameForIndex(deviceIndex);
+    WarnText("error.pad.cannot_open", {name != nullptr ? name : "?", SDL_GetError()});
     return;
   }
   Pad& pad = P().open[id];
@@ -95,7 +95,7 @@ void StartPads() {
   // Off screen no window ever has the focus, and SDL would drop every press.
   if (S().options.offscreen) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-    std::fprintf(stderr, "tiva: game controllers will not work: %s\n", SDL_GetError());
+    WarnText("error.pad.no_controllers", {SDL_GetError()});
     return;
   }
   P().started = true;
@@ -147,10 +147,8 @@ bool HandlePadEvent(const SDL_Event& event) {
       // which button is which.
       if (!SDL_IsGameController(event.jdevice.which) &&
           !(S().options.offscreen && !SDL_JoystickIsVirtual(event.jdevice.which))) {
-        std::fprintf(stderr,
-                     "tiva: %s is not in SDL's game controller database; "
-                     "SDL_GAMECONTROLLERCONFIG can describe it\n",
-                     SDL_JoystickNameForIndex(event.jdevice.which));
+        const char* name = SDL_JoystickNameForIndex(event.jdevice.which);
+        WarnText("error.pad.unknown", {name != nullptr ? name : "?"});
       }
       return true;
     case SDL_CONTROLLERBUTTONDOWN:

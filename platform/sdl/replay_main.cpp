@@ -145,6 +145,9 @@ SceneFactory StartIn(SceneId first, RunningBattle* battle) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A developer's tool speaks English; from the script's language on, the game it runs
+  // says its own lines (files that do not load, ...) in the language of the run.
+  SetLanguage("en");
   std::string dataDir;
   std::string savesDir;
   std::string scriptPath;

@@ -11,12 +11,11 @@
 #include "app/resume_record.h"
 #include "app/settings.h"
 #include "app/text.h"
+#include "app/warn.h"
 #include "platform/sdl/key_map.h"
 
 namespace replay {
 namespace {
-
-constexpr const char* kNotAFile = "not a regular file";
 
 // The table's name where the key has one, so that a player's file reads as keys.
 std::string KeyName(int key) {
@@ -51,13 +50,13 @@ bool Recorder::Open(const std::string& file, uint32_t seed, const std::string& c
   // the open must not wait to find that out.
   fd = open(file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
   if (fd < 0) {
-    if (error != nullptr) *error = errno == ENXIO ? kNotAFile : std::strerror(errno);
+    if (error != nullptr) *error = errno == ENXIO ? Text("error.file.not_regular") : std::strerror(errno);
     return false;
   }
   struct stat info {};
   const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   if (!regular || ftruncate(fd, 0) != 0) {
-    if (error != nullptr) *error = regular ? std::strerror(errno) : kNotAFile;
+    if (error != nullptr) *error = regular ? std::strerror(errno) : Text("error.file.not_regular");
     close(fd);
     fd = -1;
     return false;
@@ -96,7 +95,7 @@ bool Recorder::Finish() {
   Write(std::to_string(frame < 0 ? 0 : frame) + " end\n");
   if (fsync(fd) != 0 && !failed) {
     failed = true;
-    std::fprintf(stderr, "tiva: cannot write the recording %s (%s)\n", path.c_str(), std::strerror(errno));
+    WarnText("error.record.not_written", {path, std::strerror(errno)});
   }
   close(fd);
   fd = -1;
@@ -113,8 +112,8 @@ void Recorder::Write(const std::string& text) {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       failed = true;
-      std::fprintf(stderr, "tiva: cannot write the recording %s (%s); the game goes on without it.\n",
-                   path.c_str(), std::strerror(n < 0 ? errno : ENOSPC));
+      const std::string why = std::strerror(n < 0 ? errno : ENOSPC);
+      WarnText("error.record.stopped", {path, why});
       return;
     }
     bytes += n;

@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "app/platform.h"
+#include "app/warn.h"
 #include "platform/common/asset_files.h"
 #include "platform/common/window_fit.h"
 #include "platform/sdl/key_map.h"
@@ -464,9 +465,9 @@ void SaveScreenshot() {
     if (!std::filesystem::exists(path, ec)) break;
   }
   if (SaveBackBufferPng(path)) {
-    std::fprintf(stderr, "tiva: screenshot saved to %s\n", path.c_str());
+    WarnText("error.screenshot.saved", {path});
   } else {
-    std::fprintf(stderr, "tiva: cannot save a screenshot to %s\n", path.c_str());
+    WarnText("error.screenshot.failed", {path});
   }
 }
 

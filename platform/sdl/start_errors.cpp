@@ -6,32 +6,22 @@
 #include <cstdio>
 #include <iterator>
 
+#include "app/text.h"
 #include "platform/sdl/quit_signals.h"
 
 namespace sdl_backend {
 namespace {
 
-struct Message {
-  const char* english;
-  const char* japanese;
-};
+// The catalogue keys, in StartError's order.
+constexpr const char* kKeys[] = {"error.start.no_data", "error.start.no_display", "error.start.no_window"};
+static_assert(std::size(kKeys) == static_cast<size_t>(StartError::NoWindow) + 1);
 
-// The one place these texts live, in StartError's order; the English line is also
-// what goes to the terminal.
-constexpr Message kMessages[] = {
-    {"cannot find the game's data (the Images and Sounds folders).",
-     "ゲームのデータ（Images と Sounds のフォルダー）が見つかりません。"},
-    {"no display to open the game's window on (DISPLAY and WAYLAND_DISPLAY are not usable).",
-     "ゲームのウィンドウを開くディスプレイがありません。"},
-    {"cannot open the game's window.", "ゲームのウィンドウを開けません。"},
-};
-static_assert(std::size(kMessages) == static_cast<size_t>(StartError::NoWindow) + 1);
+const char* KeyOf(StartError error) { return kKeys[static_cast<size_t>(error)]; }
 
-const Message& Find(StartError error) { return kMessages[static_cast<size_t>(error)]; }
-
+// Every language at once: the box may come up before the player's choice is known, and
+// the English line stays readable where the desktop has no Japanese font.
 std::string BoxText(StartError error, const std::string& detail) {
-  const Message& m = Find(error);
-  std::string text = std::string(m.english) + "\n" + m.japanese;
+  std::string text = std::string(TextIn("en", KeyOf(error))) + "\n" + TextIn("ja", KeyOf(error));
   if (!detail.empty()) text += "\n\n" + detail;
   return text;
 }
@@ -39,7 +29,7 @@ std::string BoxText(StartError error, const std::string& detail) {
 }  // namespace
 
 bool ReportStartError(const char* program, StartError error, const std::string& detail, bool mayShowBox) {
-  std::fprintf(stderr, "%s: %s\n", program, Find(error).english);
+  std::fprintf(stderr, "%s: %s\n", program, Text(KeyOf(error)));
   if (!detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
   std::fflush(stderr);
   if (!mayShowBox || isatty(STDERR_FILENO)) return false;

@@ -10,10 +10,10 @@ namespace sdl_backend {
 
 enum class StartError { NoData, NoDisplay, NoWindow };
 
-// Prints "PROGRAM: " and the English message, then `detail` (the folders tried, SDL's
-// own words), on standard error. When `mayShowBox` and standard error is no terminal,
-// shows the message in English and Japanese with `detail` in a message box and waits
-// until it is closed. True when a box was shown.
+// Prints "PROGRAM: " and the message in the chosen language, then `detail` (the folders
+// tried, SDL's own words), on standard error. When `mayShowBox` and standard error is no
+// terminal, shows the message in English and Japanese with `detail` in a message box
+// and waits until it is closed. True when a box was shown.
 bool ReportStartError(const char* program, StartError error, const std::string& detail, bool mayShowBox);
 
 }  // namespace sdl_backend

@@ -44,6 +44,22 @@ TEST_F(TextTest, LooksUpInTheChosenLanguage) {
   EXPECT_STREQ(LanguageName(0), "日本語");
 }
 
+TEST_F(TextTest, TextInNamesItsLanguageWhateverIsChosen) {
+  ASSERT_TRUE(SetLanguage("en"));
+  struct Case {
+    const char *code, *want;
+  } cases[] = {
+      {"ja", "日本語"},
+      {"en", "English"},
+      {"xx", "日本語"},  // no such catalogue: the game's own language, as for a missing key
+      {"", "日本語"},
+  };
+  for (const Case& c : cases) EXPECT_STREQ(TextIn(c.code, "language.name"), c.want) << c.code;
+  EXPECT_STREQ(CurrentLanguage(), "en");  // asking another language chooses nothing
+  // By code as by index: one catalogue, one answer.
+  for (int i = 0; i < LanguageCount(); ++i) EXPECT_STREQ(TextIn(LanguageCode(i), "language.name"), LanguageName(i));
+}
+
 TEST_F(TextTest, MissingKeyShowsItselfAndStaysValid) {
   const char* first = Text("no.such.key");
   EXPECT_STREQ(first, "no.such.key");

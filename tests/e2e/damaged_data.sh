@@ -56,7 +56,8 @@ rm Sounds/BGM/shinoobjet.ogg
 printf 'OggS but the rest is not what an Ogg file holds' >Sounds/BGM/shinoobjet.ogg
 printf 'this was never a zip file' >Sounds.yrz
 
-printf '60 shot battle.png\n61 end\n' >"$work/script.txt"
+# In English: the game says what it cannot load in the run's language.
+printf 'lang en\n60 shot battle.png\n61 end\n' >"$work/script.txt"
 mkdir -p "$work/out"
 (cd "$work/out" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
   /usr/bin/time -v -o "$work/time.txt" "$replay" --data "$work/data" --battle 1 "$work/script.txt") \

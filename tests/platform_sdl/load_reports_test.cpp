@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/platform.h"
+#include "app/text.h"
 #include "platform/sdl/load_reports.h"
 #include "tests/platform_sdl/sdl_fixture.h"
 #include "tests/platform_sdl/zip_bytes.h"
@@ -14,12 +15,15 @@ namespace {
 
 class LoadReportsTest : public SdlTest {
  protected:
+  // English, as a desktop that is not Japanese reads them (and as the scripts grep them).
   void SetUp() override {
     SdlTest::SetUp();
     sdl_backend::ForgetReports();
+    SetLanguage("en");
   }
   void TearDown() override {
     if (capturing) ::testing::internal::GetCapturedStderr();
+    SetLanguage("ja");
     SdlTest::TearDown();
   }
   void Capture() {
@@ -96,6 +100,23 @@ TEST_F(LoadReportsTest, EachFileThatDoesNotLoadIsNamedOnceWithItsReason) {
   // The game goes on as before: the broken picture draws nothing, the whole one draws.
   EXPECT_EQ(Gfx_LoadImage("Images/Character/Player.png", 0), -1);
   EXPECT_GE(Gfx_LoadImage("Images/whole.png", 0), 0);
+}
+
+TEST_F(LoadReportsTest, SaysItInTheChosenLanguage) {
+  const struct {
+    const char* language;
+    const char* said;
+  } cases[] = {
+      {"en", "tiva: cannot load Images/gone.png: it is missing\n"},
+      {"ja", "tiva: Images/gone.png を読み込めません: ファイルがありません\n"},
+  };
+  for (const auto& c : cases) {
+    sdl_backend::ForgetReports();
+    ASSERT_TRUE(SetLanguage(c.language));
+    Capture();
+    EXPECT_EQ(Gfx_LoadImage("Images/gone.png", 0), -1);
+    EXPECT_EQ(Said(), c.said) << c.language;
+  }
 }
 
 TEST_F(LoadReportsTest, AnArchiveThatDoesNotOpenIsToldAtStartAndForEachFileItWouldHold) {

@@ -11,7 +11,7 @@ if(TARGET tiva_sdl)
   # zlib packs the archive tests' inflating entries.
   find_package(ZLIB REQUIRED)
   target_link_libraries(tiva_sdl_tests PRIVATE
-    tiva_game tiva_replay_script tiva_sdl PkgConfig::TIVA_SDL_TEST_VORBIS ZLIB::ZLIB GTest::gtest GTest::gtest_main
+    tiva_game tiva_desktop tiva_replay_script tiva_sdl PkgConfig::TIVA_SDL_TEST_VORBIS ZLIB::ZLIB GTest::gtest GTest::gtest_main
     # The sound tests look into the mixer the game opens at run time; the picture
     # tests compare the game's PNG reading with SDL_image's.
     SDL2_mixer::SDL2_mixer SDL2_image::SDL2_image)
