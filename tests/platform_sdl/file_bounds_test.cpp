@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/platform.h"
+#include "app/text.h"
 #include "platform/common/asset_files.h"
 #include "platform/sdl/png_files.h"
 #include "platform/sdl/sound_files.h"
@@ -82,10 +83,16 @@ void ExpectReadWithinMemory(const std::string& path) {
 
 class FileBoundsTest : public SdlTest {
  protected:
+  // The reports are read in English, the words the checks below look for.
   void SetUp() override {
     SdlTest::SetUp();
     Sys_UseArchives(1);
     Sys_SetArchiveExtension("yrz");
+    SetLanguage("en");
+  }
+  void TearDown() override {
+    SetLanguage("ja");
+    SdlTest::TearDown();
   }
 };
 

@@ -388,8 +388,6 @@ TEST_F(TextFit, EveryTextOfEveryLanguageFitsWhereItIsDrawn) {
     const TextCatalogue& catalogue = kTextCatalogues[language];
     for (size_t i = 0; i < catalogue.count; ++i) {
       const std::string_view key = catalogue.entries[i].key;
-      // Said on standard error or in the desktop's own message box, never drawn by the game.
-      if (key.rfind("error.", 0) == 0 || key.rfind("cli.", 0) == 0) continue;
       const std::vector<const Box*> boxes = BoxesOf(key);
       if (boxes.empty()) {
         ADD_FAILURE() << key << ": no box known for it; add where it is drawn to kBoxes";
