@@ -5,7 +5,8 @@ if(TARGET tiva AND TARGET tiva-replay)
   add_test(NAME e2e.debian_package
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../e2e/debian_package.sh ${CMAKE_SOURCE_DIR})
   # A whole package build: the compile (mostly cache hits with ccache), the pack, lintian.
-  set_tests_properties(e2e.debian_package PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1500)
+  # It runs alone: a compile on every processor starves the real-window tests beside it.
+  set_tests_properties(e2e.debian_package PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1500 RUN_SERIAL TRUE)
   add_test(NAME e2e.manual_pages
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../e2e/manual_pages.sh ${CMAKE_BINARY_DIR}/man
             $<TARGET_FILE:tiva> $<TARGET_FILE:tiva-replay>)
