@@ -18,21 +18,11 @@ replays=$(realpath "$4")
 artifacts=$(realpath -m "$5")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/data_folder.sh"
-for tool in Xvfb xdotool import compare; do
-  command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+skip_without_tools Xvfb xdotool import compare
 skip_without_data_folder "$data"
 
 mkdir -p "$artifacts"
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -9 "$game_pid"; fi
-  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+make_work_folder
 make_data_folder "$data" "$work/data"
 
 # --- a save, written by the lounge itself ----------------------------------------------

@@ -102,6 +102,23 @@ skip_without_tools() {
   done
 }
 
+# make_work_folder makes $work and, at exit, ends whichever of the game ($game_pid), the
+# window manager ($wm_pid) and the display ($xvfb_pid) were started, then removes $work.
+make_work_folder() {
+  work=$(mktemp -d)
+  xvfb_pid=""
+  wm_pid=""
+  game_pid=""
+  trap end_work_folder EXIT
+}
+end_work_folder() {
+  local pid
+  for pid in "$game_pid" "$wm_pid" "$xvfb_pid"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  done
+  rm -rf "$work"
+}
+
 # skip_without_data_folder DIR ends the script as skipped (77) when DIR is no data folder.
 skip_without_data_folder() {
   if [ ! -d "$1/Font" ]; then

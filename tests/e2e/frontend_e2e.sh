@@ -18,24 +18,12 @@ data=$(realpath "$2")
 artifacts=$(realpath -m "$3")
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/data_folder.sh"
 
-for tool in Xvfb openbox xdotool import identify; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+skip_without_tools Xvfb openbox xdotool import identify
 [ -x "$tiva" ] || { echo "SKIP: no game at $tiva"; exit 77; }
 [ -f "$data/Images/Title/title.png" ] || { echo "SKIP: no asset pack in $data (build target data)"; exit 77; }
 
 mkdir -p "$artifacts"
-work=$(mktemp -d)
-xvfb_pid=""
-wm_pid=""
-game_pid=""
-cleanup() {
-  for pid in "$game_pid" "$wm_pid" "$xvfb_pid"; do
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+make_work_folder
 
 
 # --- a display of our own ------------------------------------------------------

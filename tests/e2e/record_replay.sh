@@ -13,20 +13,10 @@ replay=$(realpath "$2")
 data=$(realpath "$3")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/data_folder.sh"
-for tool in Xvfb xdotool compare; do
-  if ! command -v $tool >/dev/null; then echo "$tool is missing; skipping"; exit 77; fi
-done
+skip_without_tools Xvfb xdotool compare
 skip_without_data_folder "$data"
 
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -9 "$game_pid"; fi
-  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+make_work_folder
 
 # The command line first: the option needs its file, and a file that cannot be made
 # stops the game before anything starts.

@@ -17,23 +17,11 @@ close_tool=$(realpath "$3")
 artifacts=$(realpath -m "$4")
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/data_folder.sh"
 
-for tool in Xvfb openbox xdotool import compare; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+skip_without_tools Xvfb openbox xdotool import compare
 skip_without_data_folder "$data"
 
 mkdir -p "$artifacts"
-work=$(mktemp -d)
-xvfb_pid=""
-wm_pid=""
-game_pid=""
-cleanup() {
-  for pid in "$game_pid" "$wm_pid" "$xvfb_pid"; do
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+make_work_folder
 fail() {
   echo "FAIL: $*"
   cat "$work/game.log" 2>/dev/null
