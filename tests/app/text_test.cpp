@@ -67,7 +67,19 @@ TEST_F(TextTest, MissingKeyShowsItselfAndStaysValid) {
 }
 
 TEST_F(TextTest, FormatFillsPlaceholdersInOrder) {
-  EXPECT_EQ(TextFormat("no.such.{}", {"x"}), "no.such.x");  // the key itself is the pattern
+  EXPECT_EQ(TextFormat("no.such.{}.{}", {"x", "y"}), "no.such.x.y");  // the key itself is the pattern
+  // Too few arguments leave the rest of the placeholders as they stand.
+  EXPECT_EQ(TextFormat("no.such.{}.{}", {"x"}), "no.such.x.{}");
+  // A real catalogue line with four placeholders takes its arguments left to right.
+  ASSERT_TRUE(SetLanguage("en"));
+  const std::string walk = TextFormat("help.lounge.walk", {"<1>", "<2>", "<3>", "<4>"});
+  const size_t first = walk.find("<1>");
+  ASSERT_NE(first, std::string::npos) << walk;
+  EXPECT_LT(first, walk.find("<2>"));
+  EXPECT_LT(walk.find("<2>"), walk.find("<3>"));
+  EXPECT_LT(walk.find("<3>"), walk.find("<4>"));
+  EXPECT_NE(walk.find("<4>"), std::string::npos);
+  EXPECT_EQ(walk.find("{}"), std::string::npos) << walk;
 }
 
 TEST(LanguageFromLocale, FirstSetVariableDecides) {
